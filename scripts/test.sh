@@ -15,3 +15,6 @@ cmake -S . -B build-sanitize -DTEVALUNE_TESTS=ON -DTEVALUNE_SANITIZE=ON >/dev/nu
 cmake --build build-sanitize --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+
+# A short bounded fuzz of each target (see scripts/fuzz.sh for a longer run).
+scripts/fuzz.sh
