@@ -19,8 +19,9 @@ public:
     TGameEngine(const TGameEngine&) = delete;
     TGameEngine& operator=(const TGameEngine&) = delete;
 
-    // The game state. Seats is null until the first StartGame.
-    std::unique_ptr<SeatCode[], void (*)(void*)> Seats;
+    // The game state. Seats is null until the first StartGame; the array comes from calloc,
+    // so it goes back through std::free.
+    std::unique_ptr<SeatCode[], void (*)(void*)> Seats{nullptr, &ReleaseSeats};
     std::int32_t SeatCount = 0;
     std::int32_t HumanFirst = 0;
     bool AwaitingOpening = false;
@@ -44,4 +45,7 @@ public:
     // The first boundary after which the position is won for the computer, else the
     // first legal one, else -1. Leaves the seats as it found them.
     std::int32_t ChooseComputerMove(std::int32_t seatCount, double& value, bool& star);
+
+private:
+    static void ReleaseSeats(void* seats) noexcept;
 };
