@@ -1,0 +1,26 @@
+// The program's entry point: prepares the application, creates the one window and runs the
+// message loop until it is closed. The command line is not read.
+#include "Application.h"
+#include "Exception.h"
+#include "UTevalune.h"
+
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    try {
+        TApplication app(argc, argv);
+        Application->setWindowIcon(QIcon(QStringLiteral(":/tevalune-32.png")));
+        try {
+            Application->MainFormOnTaskBar = true;
+            TForm1 form;
+            Form1 = &form;
+            Application->Run();
+        } catch (...) {
+            Application->HandleException();
+        }
+        Form1 = nullptr;
+    } catch (...) {
+        // The application object itself could not start: nothing can show a box.
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+// PLAY: which seat counts start a game, what the new game holds, and what a refused count
+// leaves behind.
+#include "WindowTestSupport.h"
+
+class PlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOrRefuses_data();
+    void startsOrRefuses();
+    void refusedPlayLeavesTheGameInProgress();
+    void playTwiceStartsAfresh();
+};
+
+void PlayTest::startsOrRefuses_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("humanFirst");
+    QTest::addColumn<QString>("seats");      // "-" when no game was started
+    QTest::addColumn<QStringList>("labels"); // Label17 .. Label20
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList empty{"", "", "", ""};
+    const QString twentyTwoEmpty(22, '.');
+    const QString twentyTwoOpened = "W" + QString(20, '.') + "M";
+    const QString tooFew = QStringLiteral("message: ３以上の値にして下さい！！");
+    auto notWhole = [](const QString& text) {
+        return QStringList{QStringLiteral("error: '%1' は整数ではありません.").arg(text)};
+    };
+
+    QTest::newRow("22 human first") << "22" << true << twentyTwoEmpty << empty << QStringList{};
+    QTest::newRow("22 computer first")
+        << "22" << false << twentyTwoOpened << QStringList{"0.015625", "", "", ""} << QStringList{};
+    QTest::newRow("3 computer first") << "3" << false << "W.M" << QStringList{"0", "", "", ""}
+                                      << QStringList{"message: Computer win!!"};
+    QTest::newRow("3 human first") << "3" << true << "..." << empty << QStringList{};
+    QTest::newRow("2") << "2" << true << "-" << empty << QStringList{tooFew};
+    QTest::newRow("0") << "0" << false << "-" << empty << QStringList{tooFew};
+    QTest::newRow("-7") << "-7" << true << "-" << empty << QStringList{tooFew};
+    QTest::newRow("abc") << "abc" << true << "-" << empty << notWhole("abc");
+    QTest::newRow("empty") << "" << true << "-" << empty << notWhole("");
+    QTest::newRow("3.5") << "3.5" << true << "-" << empty << notWhole("3.5");
+    QTest::newRow("trailing space") << "22 " << true << "-" << empty << notWhole("22 ");
+    QTest::newRow("leading spaces") << "  22" << true << twentyTwoEmpty << empty << QStringList{};
+    QTest::newRow("+22") << "+22" << true << twentyTwoEmpty << empty << QStringList{};
+    QTest::newRow("$16") << "$16" << true << twentyTwoEmpty << empty << QStringList{};
+    QTest::newRow("0x16") << "0x16" << true << twentyTwoEmpty << empty << QStringList{};
+}
+
+void PlayTest::startsOrRefuses() {
+    QFETCH(QString, text);
+    QFETCH(bool, humanFirst);
+    QFETCH(QString, seats);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, messages);
+
+    TestWindow w;
+    w.Play(text, humanFirst);
+    QCOMPARE(QString::fromStdString(w.Seats()), seats);
+    QCOMPARE(w.Labels(), labels);
+    QCOMPARE(w.TakeMessages(), messages);
+    if (seats != "-") {
+        QCOMPARE(w.form->SeatCount, int(seats.size()));
+        QCOMPARE(w.form->HumanFirst, humanFirst ? 1 : 0);
+        QCOMPARE(w.form->AwaitingOpening, humanFirst);
+    } else {
+        QCOMPARE(w.form->SeatCount, 0);
+        QCOMPARE(w.form->AwaitingOpening, false);
+    }
+}
+
+void PlayTest::refusedPlayLeavesTheGameInProgress() {
+    TestWindow w;
+    w.Play("22", false);
+    w.PressBoundary(2); // the human, second player, seats woman then man at boundary 2
+    const std::string seatsInPlay = w.Seats();
+    QVERIFY(seatsInPlay.substr(0, 3) == "WWM");
+    w.TakeMessages();
+
+    for (const char* refused : {"2", "abc", "-7", ""}) {
+        w.Play(refused, true);
+        QCOMPARE(w.Seats(), seatsInPlay);
+        QCOMPARE(w.form->SeatCount, 22);
+        QCOMPARE(w.form->HumanFirst, 0);
+        QCOMPARE(w.form->AwaitingOpening, false);
+        QCOMPARE(w.Labels(), (QStringList{"", "", "", ""}));
+        QCOMPARE(w.TakeMessages().size(), 1);
+    }
+}
+
+void PlayTest::playTwiceStartsAfresh() {
+    TestWindow w;
+    w.Play("22", true);
+    w.Press(10, 10); // the opening and the computer's reply
+    QVERIFY(w.Seats() != std::string(22, '.'));
+    w.Play("22", true);
+    QCOMPARE(w.Seats(), std::string(22, '.'));
+    QCOMPARE(w.form->AwaitingOpening, true);
+    QCOMPARE(w.Labels(), (QStringList{"", "", "", ""}));
+}
+
+TEVALUNE_TEST_MAIN(PlayTest)
+#include "PlayTest.moc"

@@ -1,0 +1,19 @@
+#include "BusyCursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+BusyCursor::BusyCursor(bool needed) : active_(needed) {
+    if (active_)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor() {
+    Release();
+}
+
+void BusyCursor::Release() {
+    if (active_)
+        QApplication::restoreOverrideCursor();
+    active_ = false;
+}

@@ -1,0 +1,147 @@
+#include "UTevalune.h"
+
+#include "BusyCursor.h"
+#include "Conversions.h"
+#include "MessageBox.h"
+#include "ValueLabels.h"
+
+#include <new>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Tables this large take more than a moment to start or to answer.
+constexpr std::int32_t BusyCursorSeatCount = 100000;
+
+TGameEngine::SeatCode FirstCode(TGameEngine::PlayerSide side) {
+    return side == TGameEngine::FirstPlayer ? TGameEngine::Man : TGameEngine::Woman;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* owner) : TForm(owner) {
+    setupUi(this);
+    ApplyDesignedFonts();
+    OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        FormMouseDown(sender, button, shift, x, y);
+    };
+    BindClick(Button1, [this](QObject* sender) { Button1Click(sender); });
+    FormCreate(this);
+}
+
+void TForm1::FormCreate(QObject*) {
+    Seats.reset();
+}
+
+void TForm1::Button1Click(QObject*) {
+    SetCaption(Label17, QString());
+    SetCaption(Label18, QString());
+    SetCaption(Label19, QString());
+    SetCaption(Label20, QString());
+    DrawTable();
+
+    const int n = StrToInt(Edit1->text());
+    if (n < 3) {
+        ShowMessage(QStringLiteral("３以上の値にして下さい！！"));
+        return;
+    }
+    BusyCursor busy(n >= BusyCursorSeatCount);
+    try {
+        StartGame(n, RadioButton1->isChecked() ? 1 : 0);
+    } catch (const std::bad_alloc&) {
+        // The game in progress is still there, untouched; only the picture was cleared.
+        busy.Release();
+        ShowMessage(QStringLiteral("Not enough memory for a table of %1 seats.").arg(n));
+        return;
+    }
+    DrawSeatLines(n);
+    if (HumanFirst == 1)
+        return;
+
+    PaintCouple(n, 0, Man);
+    SeatOpeningCouple(n);
+    ShowPositionValue(Label17, Label18);
+    if (FindHumanMove(n) == -1) {
+        busy.Release();
+        ShowMessage(QStringLiteral("Computer win!!"));
+    }
+}
+
+void TForm1::FormMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
+    const int n = StrToInt(Edit1->text());
+    if (!Seats || n != SeatCount)
+        return;
+    if (AwaitingOpening)
+        OpeningPress();
+    else
+        LaterPress(X, Y);
+}
+
+// The human's first press seats the opening couple wherever it falls.
+void TForm1::OpeningPress() {
+    BusyCursor busy(SeatCount >= BusyCursorSeatCount);
+    PaintCouple(SeatCount, 0, Man);
+    SeatOpeningCouple(SeatCount);
+    ShowPositionValue(Label19, Label20);
+
+    double value = 0.0;
+    bool star = false;
+    const std::int32_t c = ChooseComputerMove(SeatCount, value, star);
+    if (c >= 1) {
+        PaintCouple(SeatCount, c, Woman);
+        SeatCouple(c, SecondPlayer);
+    }
+    AwaitingOpening = false;
+    if (c < 1) {
+        // Only on three seats: the computer cannot answer the opening and has lost.
+        busy.Release();
+        ShowMessage(QStringLiteral("Congratulations!! You win!!"));
+        return;
+    }
+    ShowPositionValue(Label17, Label18);
+    if (FindHumanMove(SeatCount) < 0) {
+        busy.Release();
+        ShowMessage(QStringLiteral("Computer win!!"));
+    }
+}
+
+void TForm1::LaterPress(int X, int Y) {
+    const std::int32_t b = BoundaryAtPoint(X, Y, SeatCount);
+    if (b == -1 || !CanSeatCouple(SeatCount, b, HumanSide()))
+        return;
+
+    BusyCursor busy(SeatCount >= BusyCursorSeatCount);
+    PaintCouple(SeatCount, b, FirstCode(HumanSide()));
+    SeatCouple(b, HumanSide());
+    ShowPositionValue(Label19, Label20);
+
+    double value = 0.0;
+    bool star = false;
+    const std::int32_t c = ChooseComputerMove(SeatCount, value, star);
+    if (c < 1) {
+        busy.Release();
+        ShowMessage(QStringLiteral("Congratulations!! You win!!"));
+        return;
+    }
+    PaintCouple(SeatCount, c, FirstCode(ComputerSide()));
+    SeatCouple(c, ComputerSide());
+    ShowPositionValue(Label17, Label18);
+    if (FindHumanMove(SeatCount) < 0) {
+        busy.Release();
+        ShowMessage(QStringLiteral("Computer win!!"));
+    }
+}
+
+std::int32_t TForm1::BoundaryAtPoint(std::int32_t X, std::int32_t Y, std::int32_t seatCount) const {
+    return TableGeometry::BoundaryAtPoint(X, Y, seatCount);
+}
+
+// Evaluates the seats and shows the value and the star in the given pair of labels.
+void TForm1::ShowPositionValue(QLabel* valueLabel, QLabel* starLabel) {
+    double value = 0.0;
+    bool star = false;
+    EvaluatePosition(SeatCount, value, star);
+    SetCaption(valueLabel, ValueText(value));
+    SetCaption(starLabel, StarText(star));
+}

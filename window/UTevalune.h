@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Form.h"
+#include "TGameEngine.h"
+#include "TableGeometry.h"
+#include "ui_UTevalune.h"
+
+class QLabel;
+
+// The game's one window: the table on the left, the rules, the value labels, the choice of
+// who moves first, the seat count and PLAY on the panel to the right. It owns the game
+// state through the engine it derives from; its handlers turn the engine's answers into
+// drawing, label texts and message boxes.
+class TForm1 : public TForm, public TGameEngine, public Ui::TForm1 {
+public:
+    explicit TForm1(QWidget* owner = nullptr);
+
+    void FormCreate(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void FormMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    std::int32_t BoundaryAtPoint(std::int32_t X, std::int32_t Y, std::int32_t seatCount) const;
+
+    // The table, drawn onto the window's canvas.
+    void DrawTable();
+    void DrawSeatLines(std::int32_t n);
+    void PaintCouple(std::int32_t n, std::int32_t b, SeatCode c);
+    static TableGeometry::TPoint LinePoint(std::int64_t k, double r, std::int32_t n);
+
+private:
+    void ApplyDesignedFonts();
+    void ShowPositionValue(QLabel* valueLabel, QLabel* starLabel);
+    void OpeningPress();
+    void LaterPress(int X, int Y);
+};
+
+extern TForm1* Form1;
