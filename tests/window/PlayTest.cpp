@@ -1,5 +1,6 @@
 // PLAY: which seat counts start a game, what the new game holds, and what a refused count
 // leaves behind.
+#include "ModalBoxCloser.h"
 #include "WindowTestSupport.h"
 
 class PlayTest : public QObject {
@@ -9,6 +10,7 @@ private slots:
     void startsOrRefuses();
     void refusedPlayLeavesTheGameInProgress();
     void playTwiceStartsAfresh();
+    void aRealModalBoxWaitsForItsOk();
 };
 
 void PlayTest::startsOrRefuses_data() {
@@ -95,6 +97,19 @@ void PlayTest::playTwiceStartsAfresh() {
     QCOMPARE(w.Seats(), std::string(22, '.'));
     QCOMPARE(w.form->AwaitingOpening, true);
     QCOMPARE(w.Labels(), (QStringList{"", "", "", ""}));
+}
+
+// With no hook the real modal box opens; PLAY goes on only once it has been closed.
+void PlayTest::aRealModalBoxWaitsForItsOk() {
+    TestWindow w;
+    SetMessageHook(nullptr);
+    ModalBoxCloser closer; // armed before the box opens: its event loop runs the closer
+    w.Play("3", false);
+    QVERIFY(closer.closed);
+    QCOMPARE(closer.seen.text, QString("Computer win!!"));
+    QCOMPARE(closer.seen.title, Application->Title());
+    QCOMPARE(closer.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(w.Labels(), (QStringList{"0", "", "", ""})); // the label was up before the box
 }
 
 TEVALUNE_TEST_MAIN(PlayTest)
