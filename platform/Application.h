@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ErrorDisplay.h"
+#include "Exception.h"
+
+#include <QApplication>
+#include <QPointer>
+
+class TForm;
+
+// The application object: one per program, reachable through the global Application.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The title of message boxes, from the executable's file name (see ApplicationTitle.h).
+    QString Title() const;
+    static QString TitleFromExecutable(const QString& path);
+
+    // The default display of errors.
+    void ShowException(const Exception& e);
+    // For a catch (...) block: EAbort is dropped, an Exception shown by ShowException, and
+    // anything else gives an error box with an empty text.
+    void HandleException();
+
+    // The main window owns its taskbar button; on Qt it always does, the flag is kept for
+    // the start-up code that sets it.
+    bool MainFormOnTaskBar = true;
+
+    // The first top-level form created becomes the main form; TForm registers itself.
+    void AddForm(TForm* form);
+    TForm* MainForm() const;
+
+    // Shows the main form, centred on its screen if it is not shown yet, and dispatches
+    // events until it is closed. Returns 0 (also when there is no main form to show).
+    int Run();
+
+    // Last resort for an exception that escaped a handler outside Dispatch.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QPointer<TForm> mainForm_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Application.h"
+
+#include <QTest>
+
+// Runs a Qt Test object inside the program's own application object, so that Application and
+// the default display of errors are those of the game.
+#define TEVALUNE_APPLICATION_TEST_MAIN(TestObject)                                                 \
+    int main(int argc, char** argv) {                                                              \
+        TApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
