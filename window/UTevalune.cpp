@@ -142,6 +142,6 @@ void TForm1::ShowPositionValue(QLabel* valueLabel, QLabel* starLabel) {
     double value = 0.0;
     bool star = false;
     EvaluatePosition(SeatCount, value, star);
-    SetCaption(valueLabel, ValueText(value));
+    SetCaption(valueLabel, ValueText(PositionValue()));
     SetCaption(starLabel, StarText(star));
 }

@@ -1,6 +1,7 @@
 #include "ValueLabels.h"
 
 #include "Conversions.h"
+#include "ExactValue.h"
 
 #include <QLabel>
 
@@ -9,8 +10,11 @@ void SetCaption(QLabel* label, const QString& text) {
     label->resize(label->sizeHint().width(), label->height());
 }
 
-QString ValueText(double value) {
-    return FloatToStr(value);
+QString ValueText(const ExactValue& value) {
+    if (value.IsDouble())
+        return FloatToStr(value.ToDouble());
+    const DecimalDigits decimal = value.Decimal(15);
+    return DecimalToStr(decimal.negative, decimal.digits, decimal.exponent10);
 }
 
 QString StarText(bool star) {

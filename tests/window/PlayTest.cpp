@@ -11,6 +11,7 @@ private slots:
     void refusedPlayLeavesTheGameInProgress();
     void playTwiceStartsAfresh();
     void aRealModalBoxWaitsForItsOk();
+    void valueBeyondTheDoubleRangeKeepsItsExponent();
 };
 
 void PlayTest::startsOrRefuses_data() {
@@ -110,6 +111,44 @@ void PlayTest::aRealModalBoxWaitsForItsOk() {
     QCOMPARE(closer.seen.title, Application->Title());
     QCOMPARE(closer.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(w.Labels(), (QStringList{"0", "", "", ""})); // the label was up before the box
+}
+
+// 2^-k in the label format, from the decimal digits of 5^k (2^-k = 5^k x 10^-k).
+static QString PowerOfHalfText(int k) {
+    std::vector<int> digits{1}; // least significant first
+    for (int i = 0; i < k; ++i) {
+        int carry = 0;
+        for (int& d : digits) {
+            const int v = d * 5 + carry;
+            d = v % 10;
+            carry = v / 10;
+        }
+        if (carry)
+            digits.push_back(carry);
+    }
+    QString leading;
+    for (int i = int(digits.size()) - 1; i >= 0 && leading.size() < 16; --i)
+        leading += QChar('0' + digits[i]);
+    qint64 rounded = leading.left(15).toLongLong() + (leading[15] >= '5' ? 1 : 0);
+    int exponent = int(digits.size()) - 1 - k;
+    if (rounded == 1000000000000000LL) {
+        rounded /= 10;
+        ++exponent;
+    }
+    QString text = QString::number(rounded);
+    while (text.endsWith('0'))
+        text.chop(1);
+    return text.left(1) + (text.size() > 1 ? "." + text.mid(1) : "") + "E" +
+           QString::number(exponent);
+}
+
+// 5000 seats: the opening leaves one run of 4998 seats, worth 2^-1665, far below the
+// smallest double. The label shows it with its true exponent, never as 0.
+void PlayTest::valueBeyondTheDoubleRangeKeepsItsExponent() {
+    TestWindow w;
+    w.Play("5000", false);
+    QCOMPARE(w.Labels().at(0), PowerOfHalfText(1665));
+    QCOMPARE(PowerOfHalfText(14), QString("6.103515625E-5")); // the oracle itself
 }
 
 TEVALUNE_TEST_MAIN(PlayTest)
