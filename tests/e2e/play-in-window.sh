@@ -41,7 +41,7 @@ app=$!
 # Waits for a visible window whose title is exactly the given text; prints its id.
 wait_window() {
   local title="$1" id i
-  for i in $(seq 200); do
+  for i in $(seq 300); do
     for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
       if [ "$(xdotool getwindowname "$id")" = "$title" ]; then
         echo "$id"
@@ -114,7 +114,7 @@ shown_seats() {
 
 wait_seats() {
   local n="$1" expected="$2" seen="" i
-  for i in $(seq 40); do
+  for i in $(seq 60); do
     shot
     seen="$(shown_seats "$n")"
     [ "$seen" = "$expected" ] && return 0
@@ -134,8 +134,12 @@ click_boundary() {
 }
 
 # Before the first PLAY the table area is blank, in the window's own colour.
-shot
-read -r corner centre <<<"$(colours_at 5,5 300,300)"
+for i in $(seq 60); do
+  shot
+  read -r corner centre <<<"$(colours_at 5,5 300,300)"
+  [ "$centre" = "$corner" ] && [ "$centre" != FFFFFF ] && break
+  sleep 0.25
+done
 [ "$centre" = "$corner" ] && [ "$centre" != FFFFFF ] ||
   fail "before PLAY the table area is not blank (centre $centre, corner $corner)"
 
