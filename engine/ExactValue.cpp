@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -18,11 +19,26 @@ int ExactValue::SignWith(std::span<const DyadicTerm> terms) const {
     if (terms.size() > MaxExtraTerms) {
         throw std::length_error("ExactValue::SignWith: too many terms");
     }
+    // Terms that together stay below the leading bit of this value cannot change its sign:
+    // c terms of at most 2^-k are below 2^-p once k >= p + bit_width(c).
+    std::int64_t mostSignificant = terms.front().exponent;
+    for (const DyadicTerm& t : terms) {
+        mostSignificant = std::min<std::int64_t>(mostSignificant, t.exponent);
+    }
+    const auto margin = static_cast<std::int64_t>(std::bit_width(terms.size()));
+    if (sign_ != 0 && mostSignificant >= LeadingPosition() + margin) {
+        return sign_;
+    }
+
     std::array<DyadicTerm, MaxExtraTerms> extra{};
     const std::size_t extraCount = terms.size();
-    std::copy_n(terms.begin(), extraCount, extra.begin());
-    std::sort(extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(extraCount),
-              [](const DyadicTerm& a, const DyadicTerm& b) { return a.exponent < b.exponent; });
+    for (std::size_t i = 0; i < extraCount; ++i) {
+        std::size_t j = i;
+        for (; j > 0 && extra[j - 1].exponent > terms[i].exponent; --j) {
+            extra[j] = extra[j - 1];
+        }
+        extra[j] = terms[i];
+    }
 
     // Walk the digits of this value and the extra terms together from the most significant
     // end, holding the sum so far as a * 2^-position. What is left further down is less

@@ -30,6 +30,9 @@ public:
     int Sign() const { return sign_; }
     bool IsZero() const { return sign_ == 0; }
 
+    // p with 2^-p <= |value| < 2^-(p-1); the value must not be zero.
+    std::int64_t LeadingPosition() const { return runs_.front().first; }
+
     // The exact sign of this value plus a few more terms, without building the sum.
     static constexpr std::size_t MaxExtraTerms = 8;
     int SignWith(std::span<const DyadicTerm> terms) const;
@@ -68,7 +71,6 @@ private:
     int DigitSign(std::size_t i) const { return i % 2 == 0 ? sign_ : -sign_; }
 
     // Pieces of the magnitude for the decimal conversion.
-    std::int64_t LeadingPosition() const { return runs_.front().first; }
     std::uint64_t BitsFrom(std::int64_t position) const; // 64 bits, position most significant
     bool BitAt(std::int64_t position) const;
     bool AnyBitBelow(std::int64_t position) const; // at a less significant position

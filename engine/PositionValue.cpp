@@ -1,43 +1,10 @@
+#include "RunValue.h"
 #include "TGameEngine.h"
 
-#include <cmath>
-
-namespace {
-
-// One run of empty seats is a game of its own; its value depends only on the people at its
-// two ends and on its length. The pattern repeats every six seats, each period halving the
-// number.
-void AddRunValue(TGameEngine::SeatCode left, TGameEngine::SeatCode right, std::int32_t length,
-                 double& value, bool& star) {
-    const std::int32_t phase = length % 6;
-    if (left == right) {
-        if (phase >= 3) {
-            star = !star;
-        }
-        return;
-    }
-    if (phase == 1) {
-        return;
-    }
-    if (phase == 4) {
-        star = !star;
-        return;
-    }
-    // A power of two: exact, down to the point where it underflows.
-    const double number = std::ldexp(1.0, -((length - 1) / 3));
-    if (left == TGameEngine::Woman) {
-        value += number;
-    } else {
-        value -= number;
-    }
-}
-
-} // namespace
-
-std::int32_t TGameEngine::EvaluatePosition(std::int32_t seatCount, double& value, bool& star) {
-    value = 0.0;
+std::int64_t TGameEngine::SumRuns(std::int32_t seatCount, bool& star) {
+    exactSum_.Reset();
     star = false;
-    std::int32_t result = 0;
+    std::int64_t empty = 0;
     // Seats 0 and seatCount - 1 hold the opening couple, so every run has both ends.
     std::int32_t i = 1;
     for (;;) {
@@ -45,13 +12,26 @@ std::int32_t TGameEngine::EvaluatePosition(std::int32_t seatCount, double& value
             ++i;
         }
         if (i > seatCount - 1) {
-            return result;
+            return empty;
         }
         const std::int32_t start = i;
         while (Seats[i] == Empty) {
             ++i;
         }
-        AddRunValue(Seats[start - 1], Seats[i], i - start, value, star);
-        result = -1;
+        const RunValue run = ValueOfRun(Seats[start - 1], Seats[i], i - start);
+        if (run.hasTerm) {
+            exactSum_.Add(run.term);
+        }
+        star = star != run.star;
+        empty += i - start;
     }
+}
+
+std::int32_t TGameEngine::EvaluatePosition(std::int32_t seatCount, double& value, bool& star) {
+    // Summed exactly: in doubles the small terms of a long table vanish beside the large
+    // ones and can turn the sign the computer reads.
+    const std::int64_t empty = SumRuns(seatCount, star);
+    exactSum_.Finish(positionValue_);
+    value = positionValue_.ToDouble();
+    return empty > 0 ? -1 : 0;
 }

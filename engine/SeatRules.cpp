@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 TGameEngine::TGameEngine() = default;
 
@@ -13,13 +14,25 @@ void TGameEngine::ReleaseSeats(void* seats) noexcept {
 }
 
 void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
+    // Everything the new game needs is allocated first, so that the old game stays intact
+    // until all of it succeeded; the moves after that cannot throw.
+    const std::size_t distinct = ExactSum::DistinctBound(seatCount);
+    ExactSum sum;
+    sum.Reserve(distinct);
+    ExactValue position;
+    position.Reserve(ExactSum::RunCapacity(distinct));
+    ExactValue trial;
+    trial.Reserve(ExactSum::RunCapacity(distinct));
     // calloc rather than new: it checks the size product itself and the zero bytes it
-    // returns are already Empty seats. The old game stays intact until this succeeded.
+    // returns are already Empty seats.
     void* seats = std::calloc(static_cast<std::size_t>(seatCount), sizeof(SeatCode));
     if (seats == nullptr) {
         throw std::bad_alloc();
     }
     Seats.reset(static_cast<SeatCode*>(seats));
+    exactSum_ = std::move(sum);
+    positionValue_ = std::move(position);
+    trialValue_ = std::move(trial);
     SeatCount = seatCount;
     HumanFirst = humanFirst;
     AwaitingOpening = humanFirst == 1;

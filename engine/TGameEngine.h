@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ExactSum.h"
+#include "ExactValue.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -27,8 +30,8 @@ public:
     bool AwaitingOpening = false;
 
     // Replaces the game by a new one of seatCount (>= 3) empty seats. The new seat array
-    // is allocated before the old one is released: on std::bad_alloc the game in
-    // progress is left exactly as it was.
+    // and the workspace of exact values are allocated before the old ones are released: on
+    // std::bad_alloc the game in progress is left exactly as it was.
     void StartGame(std::int32_t seatCount, std::int32_t humanFirst);
     void SeatOpeningCouple(std::int32_t seatCount);
     bool CanSeatCouple(std::int32_t seatCount, std::int32_t b, PlayerSide side) const;
@@ -39,13 +42,25 @@ public:
     PlayerSide ComputerSide() const;
 
     // -1 when at least one seat is empty, 0 when the table is full; value and star are
-    // reset on entry and then hold the position value.
+    // reset on entry and then hold the position value, value rounded to the nearest double.
+    // One pass over the seats, no allocation.
     std::int32_t EvaluatePosition(std::int32_t seatCount, double& value, bool& star);
 
+    // The exact value of the position of the last EvaluatePosition.
+    const ExactValue& PositionValue() const { return positionValue_; }
+
     // The first boundary after which the position is won for the computer, else the
-    // first legal one, else -1. Leaves the seats as it found them.
+    // first legal one, else -1. Leaves the seats as they were; value and star are those of
+    // the last trial, untouched when there was none. Linear in the seat count.
     std::int32_t ChooseComputerMove(std::int32_t seatCount, double& value, bool& star);
 
 private:
     static void ReleaseSeats(void* seats) noexcept;
+
+    // Adds up the runs into exactSum_ and star; returns the number of empty seats.
+    std::int64_t SumRuns(std::int32_t seatCount, bool& star);
+
+    ExactSum exactSum_;
+    ExactValue positionValue_;
+    ExactValue trialValue_; // ChooseComputerMove's, so that PositionValue stays put
 };

@@ -12,7 +12,7 @@
 // purpose; it shares nothing with the engine's arithmetic.
 class FixedPoint {
 public:
-    explicit FixedPoint(int scale)
+    explicit FixedPoint(int scale = 0)
         : scale_(scale), limbs_(static_cast<std::size_t>(scale / 32 + 4), 0) {}
 
     int Scale() const { return scale_; }
@@ -98,6 +98,27 @@ inline int CompareMagnitudes(const std::vector<std::uint32_t>& a,
         }
     }
     return 0;
+}
+
+// Whether r is the double nearest to the exact value: no neighbour of r is nearer, of two
+// equally near the one with an even last bit, and a non-zero value that rounds to zero
+// keeps its sign. The scale must reach 2^-1074 for the neighbours of zero.
+inline bool IsNearestDouble(const FixedPoint& exact, double r) {
+    if (!std::isfinite(r)) {
+        return false;
+    }
+    FixedPoint error = exact;
+    error.AddDouble(r, -1);
+    const auto distance = error.Magnitude();
+    for (const double direction : {HUGE_VAL, -HUGE_VAL}) {
+        FixedPoint other = exact;
+        other.AddDouble(std::nextafter(r, direction), -1);
+        const int order = CompareMagnitudes(distance, other.Magnitude());
+        if (order > 0 || (order == 0 && (std::bit_cast<std::uint64_t>(r) & 1) != 0)) {
+            return false;
+        }
+    }
+    return r != 0.0 || std::signbit(r) == (exact.Sign() < 0);
 }
 
 // The exact decimal expansion of |value|: digits without leading zeros and the power of ten

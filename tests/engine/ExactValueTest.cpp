@@ -46,29 +46,6 @@ FixedPoint OracleOf(const Terms& terms) {
     return exact;
 }
 
-// r is the double nearest to the exact value; of two equally near, the one with an even
-// last bit; a non-zero value that rounds to zero keeps its sign.
-void ExpectNearestDouble(const FixedPoint& exact, double r) {
-    ASSERT_TRUE(std::isfinite(r));
-    FixedPoint error = exact;
-    error.AddDouble(r, -1);
-    const auto distance = error.Magnitude();
-    for (const double direction :
-         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
-        const double neighbour = std::nextafter(r, direction);
-        FixedPoint other = exact;
-        other.AddDouble(neighbour, -1);
-        const int order = CompareMagnitudes(distance, other.Magnitude());
-        EXPECT_LE(order, 0) << "a neighbour " << neighbour << " is nearer than " << r;
-        if (order == 0) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(r) & 1, 0u) << "a tie must go to even";
-        }
-    }
-    if (r == 0.0) {
-        EXPECT_EQ(std::signbit(r), exact.Sign() < 0);
-    }
-}
-
 void ExpectDecimalMatchesExact(const ExactValue& value, const FixedPoint& exact, int n) {
     const ExactDecimalText expected = RoundDecimal(ExactDecimalOf(exact), std::size_t(n));
     const DecimalDigits actual = value.Decimal(n);
@@ -152,7 +129,7 @@ TEST_F(ExactValueTest, HandPickedSumsGiveExactSignAndNearestDouble) {
         EXPECT_EQ(r, c.nearest);
         EXPECT_EQ(std::signbit(r), std::signbit(c.nearest));
         EXPECT_EQ(value.IsDouble(), c.isDouble);
-        ExpectNearestDouble(OracleOf(c.terms), r);
+        EXPECT_TRUE(IsNearestDouble(OracleOf(c.terms), r)) << r;
     }
 }
 
@@ -355,7 +332,7 @@ TEST_F(ExactValueTest, RandomSumsMatchExactArithmetic) {
         const FixedPoint exact = OracleOf(terms);
         EXPECT_EQ(value.Sign(), exact.Sign());
         const double r = value.ToDouble();
-        ExpectNearestDouble(exact, r);
+        EXPECT_TRUE(IsNearestDouble(exact, r)) << r;
         FixedPoint rest = exact;
         rest.AddDouble(r, -1);
         EXPECT_EQ(value.IsDouble(), rest.Sign() == 0);
@@ -430,7 +407,7 @@ TEST_F(ExactValueTest, ASumOutgrowingItsReservationStaysExact) {
     small.Finish(value);
     const FixedPoint exact = OracleOf(terms);
     EXPECT_EQ(value.Sign(), exact.Sign());
-    ExpectNearestDouble(exact, value.ToDouble());
+    EXPECT_TRUE(IsNearestDouble(exact, value.ToDouble()));
     ExpectDecimalMatchesExact(value, exact, 15);
 }
 

@@ -1,0 +1,195 @@
+#include "QuadraticReference.h"
+#include "TGameEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum Kind : int {
+    Opening,              // the computer answers the human's opening couple
+    OpeningComputerFirst, // the same table with the computer first: no boundary wins
+    MidGame,              // many runs whose numbers spread over many exponents
+};
+
+const char* KindName(int kind) {
+    return kind == Opening                ? "after the opening"
+           : kind == OpeningComputerFirst ? "after the opening, computer first"
+                                          : "mid-game";
+}
+
+struct Setup {
+    TGameEngine engine;
+    int runs = 0;
+    int exponents = 0; // distinct exponents among the runs' numbers
+    std::string label;
+};
+
+// A reachable mid-game position: a seeded game of legal moves, alternating sides from the
+// opening, each cutting a run at a random distance, often drawn evenly on a log scale, so
+// that runs of every order of size remain.
+void PlayMidGame(TGameEngine& engine, std::int32_t n) {
+    std::mt19937_64 rng(0x7e7a1u + static_cast<std::uint64_t>(n));
+    struct Run {
+        std::int32_t start, length;
+    };
+    std::vector<Run> playable{{1, n - 2}};
+    TGameEngine::PlayerSide toMove = TGameEngine::SecondPlayer;
+    const int moves = std::max(3, n / 20);
+    for (int made = 0, attempts = 0; made < moves && !playable.empty() && attempts < 40 * moves;
+         ++attempts) {
+        const std::size_t pick = rng() % playable.size();
+        const Run run = playable[pick];
+        // Half the cuts at an even distance, half evenly on a log scale.
+        const double scale = std::log(static_cast<double>(run.length - 1));
+        const auto offset =
+            rng() % 2 == 0
+                ? static_cast<std::int32_t>(rng() % static_cast<std::uint64_t>(run.length - 1))
+                : static_cast<std::int32_t>(
+                      std::exp(std::uniform_real_distribution<double>(0.0, scale)(rng)) - 1);
+        const std::int32_t b =
+            rng() % 2 == 0 ? run.start + 1 + offset : run.start + run.length - 1 - offset;
+        if (!engine.CanSeatCouple(n, b, toMove)) {
+            continue;
+        }
+        engine.SeatCouple(b, toMove);
+        toMove = toMove == TGameEngine::FirstPlayer ? TGameEngine::SecondPlayer
+                                                    : TGameEngine::FirstPlayer;
+        ++made;
+        playable[pick] = playable.back();
+        playable.pop_back();
+        for (const Run piece :
+             {Run{run.start, b - 1 - run.start}, Run{b + 1, run.start + run.length - b - 1}}) {
+            if (piece.length >= 2) {
+                playable.push_back(piece);
+            }
+        }
+    }
+    engine.HumanFirst = toMove == TGameEngine::FirstPlayer ? 0 : 1;
+}
+
+void Describe(Setup& setup, std::int32_t n, int kind) {
+    std::set<std::int32_t> exponents;
+    const auto* seats = setup.engine.Seats.get();
+    for (std::int32_t i = 1; i < n - 1; ++i) {
+        if (seats[i] == TGameEngine::Empty && seats[i - 1] != TGameEngine::Empty) {
+            std::int32_t end = i;
+            while (seats[end] == TGameEngine::Empty) {
+                ++end;
+            }
+            const std::int32_t length = end - i;
+            ++setup.runs;
+            if (seats[i - 1] != seats[end] && length % 6 != 1 && length % 6 != 4) {
+                exponents.insert((length - 1) / 3);
+            }
+        }
+    }
+    setup.exponents = static_cast<int>(exponents.size());
+    setup.label = KindName(kind);
+    if (n <= 40) {
+        setup.label += " ";
+        for (std::int32_t i = 0; i < n; ++i) {
+            setup.label += seats[i] == TGameEngine::Man     ? 'M'
+                           : seats[i] == TGameEngine::Woman ? 'W'
+                                                            : '.';
+        }
+    }
+}
+
+Setup& Position(std::int32_t n, int kind) {
+    static std::map<std::pair<std::int32_t, int>, std::unique_ptr<Setup>> built;
+    auto& slot = built[{n, kind}];
+    if (!slot) {
+        slot = std::make_unique<Setup>();
+        TGameEngine& engine = slot->engine;
+        engine.StartGame(n, kind == OpeningComputerFirst ? 0 : 1);
+        engine.SeatOpeningCouple(n);
+        engine.AwaitingOpening = false;
+        if (kind == MidGame) {
+            PlayMidGame(engine, n);
+        }
+        Describe(*slot, n, kind);
+    }
+    return *slot;
+}
+
+void ChooseComputerMove(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const auto kind = static_cast<int>(state.range(1));
+    Setup& setup = Position(n, kind);
+    double value = 0.0;
+    bool star = false;
+    std::int32_t b = 0;
+    // The reply leaves the seats as they were, so every iteration sees the same position.
+    for (auto _ : state) {
+        b = setup.engine.ChooseComputerMove(n, value, star);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetLabel(setup.label);
+    state.counters["boundary"] = b;
+    state.counters["runs"] = setup.runs;
+    state.counters["exponents"] = setup.exponents;
+}
+
+// The straightforward search at a size where it still finishes, with the ratio of its
+// time to the linear reply's on the same position.
+void QuadraticOverLinear(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const auto kind = static_cast<int>(state.range(1));
+    Setup& setup = Position(n, kind);
+    double value = 0.0;
+    bool star = false;
+
+    std::int32_t linearChoice = 0;
+    std::int64_t linearCalls = 0;
+    const auto linearStart = Clock::now();
+    while (Clock::now() - linearStart < std::chrono::milliseconds(50)) {
+        linearChoice = setup.engine.ChooseComputerMove(n, value, star);
+        benchmark::DoNotOptimize(linearChoice);
+        ++linearCalls;
+    }
+    const double linearSeconds = std::chrono::duration<double>(Clock::now() - linearStart).count() /
+                                 static_cast<double>(linearCalls);
+
+    std::int32_t quadraticChoice = 0;
+    double quadraticSeconds = 0.0;
+    std::int64_t quadraticCalls = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        quadraticChoice = quadratic::ChooseComputerMove(setup.engine, n, value, star);
+        benchmark::DoNotOptimize(quadraticChoice);
+        quadraticSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++quadraticCalls;
+    }
+    state.SetLabel(setup.label);
+    state.counters["linear_us"] = linearSeconds * 1e6;
+    state.counters["quadratic_over_linear"] =
+        quadraticSeconds / static_cast<double>(quadraticCalls) / linearSeconds;
+    state.counters["same_boundary"] = quadraticChoice == linearChoice ? 1 : 0;
+}
+
+BENCHMARK(ChooseComputerMove)
+    ->ArgNames({"seats", "kind"})
+    ->ArgsProduct({{22, 1000000}, {Opening, OpeningComputerFirst, MidGame}})
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(QuadraticOverLinear)
+    ->ArgNames({"seats", "kind"})
+    ->ArgsProduct({{10000}, {Opening, OpeningComputerFirst, MidGame}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
