@@ -80,7 +80,11 @@ void CheckValue(TGameEngine& engine, const Game& game) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    const int n = input.ConsumeIntegralInRange<int>(3, Referee::MaxSeats);
+    // Mostly tables whose values the referee keeps exactly; now and then a larger one, where
+    // only the rules and the shape of the seats are checked.
+    const bool large = input.ConsumeIntegralInRange<int>(0, 7) == 0;
+    const int n = large ? input.ConsumeIntegralInRange<int>(Referee::MaxSeats + 1, 600)
+                        : input.ConsumeIntegralInRange<int>(3, Referee::MaxSeats);
     const bool humanFirst = input.ConsumeBool();
 
     TGameEngine engine;
@@ -121,9 +125,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Expect(SeatsOf(engine) == before,
                    "the computer's search leaves the seats as they were");
             const bool computerFirst = !humanFirst;
-            const int expected = Referee::ComputerChoice(game.seats, computerFirst);
-            if (c != expected) {
-                Fail("ChooseComputerMove", c, expected);
+            if (!large) {
+                const int expected = Referee::ComputerChoice(game.seats, computerFirst);
+                if (c != expected) {
+                    Fail("ChooseComputerMove", c, expected);
+                }
+            } else if (c >= 1 ? !Referee::Legal(game.seats, c, computerFirst)
+                              : Referee::FirstLegal(game.seats, computerFirst) >= 0) {
+                Fail("ChooseComputerMove, legal or -1 only without a move", c, -1);
             }
             if (c >= 1) {
                 engine.SeatCouple(c, engine.ComputerSide());
@@ -141,7 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         CheckShape(engine, game);
-        CheckValue(engine, game);
+        if (!large) {
+            CheckValue(engine, game);
+        }
     }
     return 0;
 }
