@@ -20,12 +20,20 @@ enum Kind : int {
     Opening,              // the computer answers the human's opening couple
     OpeningComputerFirst, // the same table with the computer first: no boundary wins
     MidGame,              // many runs whose numbers spread over many exponents
+    MidGameNoWin,         // the same kind of game where no boundary wins: all are tried
 };
 
 const char* KindName(int kind) {
-    return kind == Opening                ? "after the opening"
-           : kind == OpeningComputerFirst ? "after the opening, computer first"
-                                          : "mid-game";
+    switch (kind) {
+    case Opening:
+        return "after the opening";
+    case OpeningComputerFirst:
+        return "after the opening, computer first";
+    case MidGame:
+        return "mid-game";
+    default:
+        return "mid-game, no winning boundary";
+    }
 }
 
 struct Setup {
@@ -38,8 +46,8 @@ struct Setup {
 // A reachable mid-game position: a seeded game of legal moves, alternating sides from the
 // opening, each cutting a run at a random distance, often drawn evenly on a log scale, so
 // that runs of every order of size remain.
-void PlayMidGame(TGameEngine& engine, std::int32_t n) {
-    std::mt19937_64 rng(0x7e7a1u + static_cast<std::uint64_t>(n));
+void PlayMidGame(TGameEngine& engine, std::int32_t n, std::uint64_t seed) {
+    std::mt19937_64 rng(seed + static_cast<std::uint64_t>(n));
     struct Run {
         std::int32_t start, length;
     };
@@ -106,17 +114,44 @@ void Describe(Setup& setup, std::int32_t n, int kind) {
     }
 }
 
+// Whether the computer's search found no winning boundary and fell back to the first legal
+// one: its choice is the first legal boundary, and the trial there does not win.
+bool NoBoundaryWins(TGameEngine& engine, std::int32_t n) {
+    double value = 0.0;
+    bool star = false;
+    const std::int32_t chosen = engine.ChooseComputerMove(n, value, star);
+    const TGameEngine::PlayerSide side = engine.ComputerSide();
+    std::int32_t first = 2;
+    while (first <= n - 2 && !engine.CanSeatCouple(n, first, side)) {
+        ++first;
+    }
+    if (chosen < 0 || chosen != first) {
+        return chosen < 0;
+    }
+    engine.SeatCouple(first, side);
+    const std::int32_t result = engine.EvaluatePosition(n, value, star);
+    const int sign = engine.PositionValue().Sign();
+    engine.ClearCouple(first);
+    const int winning = side == TGameEngine::FirstPlayer ? -1 : 1;
+    return !(result == -1 && (sign == winning || (sign == 0 && !star)));
+}
+
 Setup& Position(std::int32_t n, int kind) {
     static std::map<std::pair<std::int32_t, int>, std::unique_ptr<Setup>> built;
     auto& slot = built[{n, kind}];
     if (!slot) {
         slot = std::make_unique<Setup>();
         TGameEngine& engine = slot->engine;
-        engine.StartGame(n, kind == OpeningComputerFirst ? 0 : 1);
-        engine.SeatOpeningCouple(n);
-        engine.AwaitingOpening = false;
-        if (kind == MidGame) {
-            PlayMidGame(engine, n);
+        for (std::uint64_t seed = 0x7e7a1u;; ++seed) {
+            engine.StartGame(n, kind == OpeningComputerFirst ? 0 : 1);
+            engine.SeatOpeningCouple(n);
+            engine.AwaitingOpening = false;
+            if (kind == MidGame || kind == MidGameNoWin) {
+                PlayMidGame(engine, n, seed);
+            }
+            if (kind != MidGameNoWin || NoBoundaryWins(engine, n)) {
+                break;
+            }
         }
         Describe(*slot, n, kind);
     }
@@ -182,12 +217,12 @@ void QuadraticOverLinear(benchmark::State& state) {
 
 BENCHMARK(ChooseComputerMove)
     ->ArgNames({"seats", "kind"})
-    ->ArgsProduct({{22, 1000000}, {Opening, OpeningComputerFirst, MidGame}})
+    ->ArgsProduct({{22, 1000000}, {Opening, OpeningComputerFirst, MidGame, MidGameNoWin}})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(QuadraticOverLinear)
     ->ArgNames({"seats", "kind"})
-    ->ArgsProduct({{10000}, {Opening, OpeningComputerFirst, MidGame}})
+    ->ArgsProduct({{10000}, {Opening, MidGame, MidGameNoWin}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -73,7 +73,9 @@ std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& val
                 }
                 b = static_cast<std::int32_t>(i - 1 - longPiece);
             }
-            if (!CanSeatCouple(seatCount, b, side)) {
+            // Inside a run both outer neighbours are empty, which the rule always allows;
+            // only the two boundaries at its ends need it.
+            if ((b == start + 1 || b == i - 1) && !CanSeatCouple(seatCount, b, side)) {
                 continue;
             }
             if (firstLegal < 0) {
