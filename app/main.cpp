@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
     try {
         TApplication app(argc, argv);
         Application->setWindowIcon(QIcon(QStringLiteral(":/tevalune-32.png")));
+        // Lets the desktop match the window with its installed entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
         try {
             Application->MainFormOnTaskBar = true;
             TForm1 form;

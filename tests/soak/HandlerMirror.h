@@ -132,17 +132,10 @@ inline std::vector<Outcome> OpeningPress(const Screen& before) {
     const int c = Referee::ComputerChoice(s.seats, false);
     s.awaiting = false;
     if (c < 1) {
-        // Only on 3 seats: the computer cannot answer the opening. The window may go on as
-        // after any other move (the unchanged position in the computer's labels, then the
-        // human found without a move), or end as when the computer has no answer to a later
-        // move: the human is told of the win and nothing more is shown.
-        Outcome won = o;
-        won.messages << HumanWins;
-        ShowValue(s, 0);
-        if (Referee::FirstLegal(s.seats, true) < 0) {
-            o.messages << ComputerWins;
-        }
-        return {o, won};
+        // Only on 3 seats: the computer cannot answer the opening and has lost. The human is
+        // told so and nothing more is shown.
+        o.messages << HumanWins;
+        return {o};
     }
     s.Seat(c, false);
     ShowValue(s, 0);

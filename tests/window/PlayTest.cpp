@@ -129,6 +129,8 @@ static QString PowerOfHalfText(int k) {
     QString leading;
     for (int i = int(digits.size()) - 1; i >= 0 && leading.size() < 16; --i)
         leading += QChar('0' + digits[i]);
+    while (leading.size() < 16)
+        leading += '0';
     qint64 rounded = leading.left(15).toLongLong() + (leading[15] >= '5' ? 1 : 0);
     int exponent = int(digits.size()) - 1 - k;
     if (rounded == 1000000000000000LL) {
