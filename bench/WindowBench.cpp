@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -44,6 +46,34 @@ void BM_PressAndReply(benchmark::State& state) {
     state.counters["seats"] = double(state.range(0));
 }
 BENCHMARK(BM_PressAndReply)->Arg(22)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same after forty couples of each side spread round the table: many runs, many
+// different values, and a press into one of the long runs left.
+void BM_PressAndReplyMidGame(benchmark::State& state) {
+    auto form = NewWindow();
+    std::int64_t seated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Play(*form, state.range(0), false);
+        for (int i = 0; i < 40; ++i) {
+            const double angle = 2 * M_PI * (i + 0.37) / 40;
+            form->FormMouseDown(form.get(), mbLeft, Qt::NoModifier,
+                                300 + int(250 * std::cos(angle)), 300 - int(250 * std::sin(angle)));
+        }
+        const std::int64_t before =
+            std::count(form->Seats.get(), form->Seats.get() + form->SeatCount, TGameEngine::Empty);
+        state.ResumeTiming();
+        form->FormMouseDown(form.get(), mbLeft, Qt::NoModifier, 301, 40);
+        state.PauseTiming();
+        seated += before - std::count(form->Seats.get(), form->Seats.get() + form->SeatCount,
+                                      TGameEngine::Empty);
+        state.ResumeTiming();
+    }
+    if (seated != 4 * std::int64_t(state.iterations()))
+        state.SkipWithError("the timed press did not seat two couples");
+    state.counters["seats"] = double(state.range(0));
+}
+BENCHMARK(BM_PressAndReplyMidGame)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

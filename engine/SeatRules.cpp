@@ -1,5 +1,7 @@
 #include "TGameEngine.h"
 
+#include "SeatMemory.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -23,9 +25,8 @@ void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
     position.Reserve(ExactSum::RunCapacity(distinct));
     ExactValue trial;
     trial.Reserve(ExactSum::RunCapacity(distinct));
-    // calloc rather than new: it checks the size product itself and the zero bytes it
-    // returns are already Empty seats.
-    void* seats = std::calloc(static_cast<std::size_t>(seatCount), sizeof(SeatCode));
+    // Zeroed memory rather than new: the zero bytes are already Empty seats.
+    void* seats = AllocateZeroedSeats(static_cast<std::size_t>(seatCount), sizeof(SeatCode));
     if (seats == nullptr) {
         throw std::bad_alloc();
     }

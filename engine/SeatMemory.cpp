@@ -1,0 +1,24 @@
+#include "SeatMemory.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+void* AllocateZeroedSeats(std::size_t count, std::size_t size) {
+    // calloc checks the product for overflow itself.
+    void* memory = std::calloc(count, size);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
+    if (memory != nullptr && count * size >= 4 * hugePage) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(memory);
+        const std::uintptr_t first = (begin + hugePage - 1) & ~(hugePage - 1);
+        const std::uintptr_t last = (begin + count * size) & ~(hugePage - 1);
+        // Only advice: where the system has no huge pages the array works as it is.
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#endif
+    return memory;
+}
