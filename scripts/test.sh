@@ -11,10 +11,10 @@ cmake -S . -B build -DTEVALUNE_TESTS=ON >/dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
+# A short bounded fuzz of each target (see scripts/fuzz.sh for a longer run).
+scripts/fuzz.sh
+
 cmake -S . -B build-sanitize -DTEVALUNE_TESTS=ON -DTEVALUNE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
-
-# A short bounded fuzz of each target (see scripts/fuzz.sh for a longer run).
-scripts/fuzz.sh
