@@ -165,14 +165,13 @@ void PressTest::anyButtonAndDoubleClickArePresses() {
 
     // The second press of a double-click is one more press.
     const int last = int(seats.find("....")) + 2;
-    if (last >= 2) {
-        const TableGeometry::TPoint d = TForm1::LinePoint(last, 255, 22);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(d.x, d.y),
-                        w.form->mapToGlobal(QPointF(d.x, d.y)), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(w.form.get(), &dbl);
-        QVERIFY(w.Seats() != seats);
-    }
+    QVERIFY(last >= 2); // a free stretch is left for it
+    const TableGeometry::TPoint d = TForm1::LinePoint(last, 255, 22);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(d.x, d.y),
+                    w.form->mapToGlobal(QPointF(d.x, d.y)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w.form.get(), &dbl);
+    QVERIFY(w.Seats() != seats);
 }
 
 TEVALUNE_TEST_MAIN(PressTest)
