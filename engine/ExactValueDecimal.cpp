@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <stdexcept>
 
 // Decimal digits of an exact value. A value of a long table can have more than 53
@@ -19,7 +20,72 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+// An unsigned 128-bit integer with just the operations below: not every compiler has one
+// built in (MSVC has none), and the digits must come out the same everywhere.
+class Wide {
+public:
+    constexpr Wide() = default;
+    constexpr explicit Wide(std::uint64_t low) : low_(low) {}
+    constexpr Wide(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
+
+    // The low 64 bits, as a cast of a built-in integer keeps them.
+    constexpr explicit operator std::uint64_t() const { return low_; }
+
+    // The full 128-bit product, from four 32x32-bit products that cannot overflow.
+    static constexpr Wide Product(std::uint64_t a, std::uint64_t b) {
+        constexpr std::uint64_t half = 0xFFFFFFFF;
+        const std::uint64_t a0 = a & half, a1 = a >> 32;
+        const std::uint64_t b0 = b & half, b1 = b >> 32;
+        const std::uint64_t low = a0 * b0;
+        const std::uint64_t cross1 = a0 * b1;
+        const std::uint64_t cross2 = a1 * b0;
+        const std::uint64_t middle = (low >> 32) + (cross1 & half) + (cross2 & half);
+        return {a1 * b1 + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32),
+                middle << 32 | (low & half)};
+    }
+
+    friend constexpr Wide operator+(Wide a, Wide b) {
+        const std::uint64_t low = a.low_ + b.low_;
+        return {a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low};
+    }
+    friend constexpr Wide operator-(Wide a, Wide b) {
+        return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_};
+    }
+    friend constexpr Wide operator|(Wide a, Wide b) { return {a.high_ | b.high_, a.low_ | b.low_}; }
+    friend constexpr Wide operator&(Wide a, Wide b) { return {a.high_ & b.high_, a.low_ & b.low_}; }
+    // Shifts by 0 to 127 bits, like those of a built-in integer.
+    friend constexpr Wide operator<<(Wide a, std::int64_t n) {
+        if (n == 0) {
+            return a;
+        }
+        if (n >= 64) {
+            return {a.low_ << (n - 64), 0};
+        }
+        return {a.high_ << n | a.low_ >> (64 - n), a.low_ << n};
+    }
+    friend constexpr Wide operator>>(Wide a, std::int64_t n) {
+        if (n == 0) {
+            return a;
+        }
+        if (n >= 64) {
+            return Wide{a.high_ >> (n - 64)};
+        }
+        return {a.high_ >> n, a.low_ >> n | a.high_ << (64 - n)};
+    }
+    // Members in this order make the memberwise comparison the numeric one.
+    friend constexpr auto operator<=>(const Wide&, const Wide&) = default;
+
+private:
+    std::uint64_t high_ = 0;
+    std::uint64_t low_ = 0;
+};
+
+static_assert(Wide::Product(~std::uint64_t{0}, ~std::uint64_t{0}) ==
+              Wide{~std::uint64_t{0} - 1, 1});
+static_assert(Wide::Product(std::uint64_t{1} << 63, 6) == Wide{3, 0});
+static_assert((Wide{1} << 127 >> 127) == Wide{1});
+static_assert(Wide{1, 0} - Wide{1} == Wide{~std::uint64_t{0}});
+static_assert(Wide{~std::uint64_t{0}} + Wide{1} == Wide{1, 0});
 
 constexpr std::uint64_t PowerOfTen(int n) {
     std::uint64_t result = 1;
@@ -41,15 +107,15 @@ WideFloat Multiply(WideFloat a, WideFloat b) {
     const auto a0 = static_cast<std::uint64_t>(a.mantissa);
     const auto b1 = static_cast<std::uint64_t>(b.mantissa >> 64);
     const auto b0 = static_cast<std::uint64_t>(b.mantissa);
-    const Wide low = Wide{a0} * b0;
-    const Wide cross1 = Wide{a0} * b1;
-    const Wide cross2 = Wide{a1} * b0;
-    const Wide middle =
-        (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
-    Wide high = Wide{a1} * b1 + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+    const Wide low = Wide::Product(a0, b0);
+    const Wide cross1 = Wide::Product(a0, b1);
+    const Wide cross2 = Wide::Product(a1, b0);
+    const Wide middle = (low >> 64) + Wide{static_cast<std::uint64_t>(cross1)} +
+                        Wide{static_cast<std::uint64_t>(cross2)};
+    Wide high = Wide::Product(a1, b1) + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
     std::int64_t exponent = a.exponent + b.exponent + 128;
-    if ((high >> 127) == 0) {
-        high = high << 1 | static_cast<std::uint64_t>(middle) >> 63;
+    if ((high >> 127) == Wide{}) {
+        high = high << 1 | Wide{static_cast<std::uint64_t>(middle) >> 63};
         --exponent;
     }
     return {high, exponent};
@@ -156,7 +222,7 @@ DecimalDigits ExactValue::DecimalOfWhole(int n) const {
 // Below 10^(n-1): scale by 10^s = 5^s * 2^s so that n digits stand before the point.
 DecimalDigits ExactValue::DecimalOfFraction(int n) const {
     const std::int64_t top = LeadingPosition();
-    const WideFloat value{Wide{BitsFrom(top)} << 64 | BitsFrom(top + 64), -(top + 127)};
+    const WideFloat value{Wide{BitsFrom(top), BitsFrom(top + 64)}, -(top + 127)};
 
     const double leading = std::ldexp(static_cast<double>(BitsFrom(top) >> 11), -52);
     const auto estimate = static_cast<std::int64_t>(
@@ -191,7 +257,7 @@ DecimalDigits ExactValue::DecimalOfFraction(int n) const {
             continue;
         }
 
-        const Wide fraction = scaled.mantissa & ((Wide{1} << shift) - 1);
+        const Wide fraction = scaled.mantissa & ((Wide{1} << shift) - Wide{1});
         const Wide half = Wide{1} << (shift - 1);
         const Wide distance = fraction > half ? fraction - half : half - fraction;
         bool up = fraction > half;
