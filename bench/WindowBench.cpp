@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -56,7 +57,7 @@ void BM_PressAndReplyMidGame(benchmark::State& state) {
         state.PauseTiming();
         Play(*form, state.range(0), false);
         for (int i = 0; i < 40; ++i) {
-            const double angle = 2 * M_PI * (i + 0.37) / 40;
+            const double angle = 2 * std::numbers::pi * (i + 0.37) / 40;
             form->FormMouseDown(form.get(), mbLeft, Qt::NoModifier,
                                 300 + int(250 * std::cos(angle)), 300 - int(250 * std::sin(angle)));
         }

@@ -9,8 +9,15 @@
 #include <fstream>
 #include <new>
 #include <string>
+
+// The failed-allocation test makes the shortage real under an address-space limit, read from
+// /proc and enforced by Linux; other systems give it no such cap (a Job object would cap
+// memory on Windows, but Wine does not enforce one).
+#if defined(__linux__)
+#define TEVALUNE_ADDRESS_SPACE_CAP 1
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -59,6 +66,7 @@ TEST(GameStateTest, StartGameReplacesTheGameInProgress) {
     EXPECT_EQ(PositionText(engine), "............");
 }
 
+#ifdef TEVALUNE_ADDRESS_SPACE_CAP
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UnderAddressSanitizer = true;
 #elif defined(__has_feature)
@@ -107,8 +115,13 @@ std::string FailedStartKeepsTheOldGame() {
     }
     return {};
 }
+#endif
 
 TEST(GameStateTest, StartGameThatCannotAllocateLeavesTheGameAsItWas) {
+#ifndef TEVALUNE_ADDRESS_SPACE_CAP
+    GTEST_SKIP() << "no memory cap on this system to make the shortage real: Linux enforces an "
+                    "address-space limit; on Windows a Job object would, but Wine ignores it";
+#else
     // Re-executing the binary lets the sanitizer build read the allocator options below.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const char* const oldOptions = std::getenv("ASAN_OPTIONS");
@@ -128,6 +141,7 @@ TEST(GameStateTest, StartGameThatCannotAllocateLeavesTheGameAsItWas) {
     } else {
         unsetenv("ASAN_OPTIONS");
     }
+#endif
 }
 
 TEST(GameStateTest, OpeningCoupleIsTheSameWhoeverOpens) {

@@ -2,12 +2,13 @@
 #include "WindowTestSupport.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 // The pixel at radius r in the middle of seat s of an n-seat table.
 QPoint SeatPixel(int s, int n, double r = 255) {
-    const double angle = 2 * M_PI * (s + 0.5) / n;
+    const double angle = 2 * std::numbers::pi * (s + 0.5) / n;
     return QPoint(300 + int(std::lround(r * std::cos(angle))),
                   300 - int(std::lround(r * std::sin(angle))));
 }

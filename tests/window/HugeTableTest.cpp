@@ -5,7 +5,14 @@
 #include <QProcess>
 
 #include <cstdio>
+
+// The shortage needs a memory cap that the system enforces: an address-space limit on Linux.
+// Elsewhere there is none to use (a Job object would cap memory on Windows, but Wine does not
+// enforce it), and the test says so instead of running.
+#if defined(__linux__)
+#define TEVALUNE_ADDRESS_SPACE_CAP 1
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -13,7 +20,7 @@ constexpr const char* ChildFlag = "--play-beyond-memory";
 
 // Returns the number of failed checks.
 int PlayBeyondMemory(int argc, char** argv) {
-#ifndef __SANITIZE_ADDRESS__
+#if defined(TEVALUNE_ADDRESS_SPACE_CAP) && !defined(__SANITIZE_ADDRESS__)
     // The sanitizer reserves far more address space than this; under it the parent limits
     // the largest allocation instead.
     const rlim_t limit = rlim_t(4) << 30;
@@ -55,6 +62,9 @@ class HugeTableTest : public QObject {
     Q_OBJECT
 private slots:
     void playBeyondMemoryKeepsTheGame() {
+#ifndef TEVALUNE_ADDRESS_SPACE_CAP
+        QSKIP("no memory cap on this system to make the shortage real");
+#else
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") +
@@ -65,6 +75,7 @@ private slots:
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+#endif
     }
 };
 
