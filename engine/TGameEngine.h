@@ -20,8 +20,8 @@ class TGameEngine {
 public:
     // ---- Types and the codes each side seats (inline here) ----
 
-    // What one seat holds. The values are those of the zeroed seat array (Empty) and of the
-    // two sexes; nothing else is ever stored.
+    // What one seat holds, as a 32-bit integer per seat. Empty is zero so that a freshly
+    // zeroed array is an empty table; nothing but these three values is ever stored.
     enum SeatCode : std::int32_t { Empty = 0, Man = 1, Woman = 2 };
 
     // The two sides differ only in the orientation of their couples: FirstPlayer seats a man
@@ -35,6 +35,7 @@ public:
     // The opening couple is always seated in the first player's orientation, whoever opens.
     static constexpr PlayerSide OpeningSide = FirstPlayer;
 
+    // The partner's sex of an occupied seat; the rule bars exactly this sex beside a couple.
     static constexpr SeatCode OtherSex(SeatCode c) { return c == Man ? Woman : Man; }
 
     // The codes a side writes at boundary b: LowerCode to seat b - 1, UpperCode to seat b.
@@ -45,14 +46,15 @@ public:
 
     // ---- The game state (SeatRules.cpp) ----
 
+    // No game until the first StartGame.
     TGameEngine();
     ~TGameEngine();
     // One engine is one game; the seat array is never shared.
     TGameEngine(const TGameEngine&) = delete;
     TGameEngine& operator=(const TGameEngine&) = delete;
 
-    // Seats is null until the first StartGame; the array comes from calloc, so it goes back
-    // through std::free.
+    // Seats is null until the first StartGame; the array comes from calloc (SeatMemory.cpp),
+    // so it goes back through std::free.
     std::unique_ptr<SeatCode[], void (*)(void*)> Seats{nullptr, &ReleaseSeats};
     std::int32_t SeatCount = 0;   // 3 or more while a game is in progress
     std::int32_t HumanFirst = 0;  // 1 when the human is FirstPlayer, else 0
@@ -80,8 +82,9 @@ public:
     // Writes the side's couple at b, where CanSeatCouple holds; does not test again.
     void SeatCouple(std::int32_t b, PlayerSide side);
 
-    // Empties seats b - 1 and b. The game itself never takes a couple back; the tests and
-    // the benchmarks use it to undo trial placements.
+    // Empties seats b - 1 and b. Kept as the counterpart of SeatCouple in the engine's
+    // interface, though the game itself never takes a couple back: only the tests and the
+    // benchmarks use it, to undo placements of their own.
     void ClearCouple(std::int32_t b);
 
     // The smallest boundary where HumanSide may seat a couple, or NoBoundary.
@@ -91,7 +94,7 @@ public:
     PlayerSide HumanSide() const;
     PlayerSide ComputerSide() const;
 
-    // ---- Position value (PositionValue.cpp; run values in RunValue.h) ----
+    // ---- Position value (PositionValue.cpp; RunValue.h, ExactSum.cpp, ExactValue.cpp) ----
 
     // -1 when at least one seat is empty, 0 when the table is full; value and star are
     // reset on entry and then hold the position value, value rounded to the nearest double.
