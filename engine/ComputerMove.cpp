@@ -26,8 +26,8 @@ struct Trial {
 
 std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& value, bool& star) {
     const PlayerSide side = ComputerSide();
-    const SeatCode lower = side == FirstPlayer ? Man : Woman; // goes to seat b - 1
-    const SeatCode upper = side == FirstPlayer ? Woman : Man; // goes to seat b
+    const SeatCode lower = LowerCode(side);
+    const SeatCode upper = UpperCode(side);
     // The human moves next: the computer wants a value of its own sign, or zero without
     // a star.
     const int winningSign = side == FirstPlayer ? -1 : 1;
@@ -47,10 +47,10 @@ std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& val
     // Every legal boundary has both its seats inside one run, so walking the runs in seat
     // order tries the boundaries in increasing order, as a search over all of them would.
     Trial last;
-    std::int32_t chosen = -1;
-    std::int32_t firstLegal = -1;
+    std::int32_t chosen = NoBoundary;
+    std::int32_t firstLegal = NoBoundary;
     std::int32_t i = 1;
-    while (chosen < 0) {
+    while (chosen == NoBoundary) {
         while (i <= seatCount - 1 && Seats[i] != Empty) {
             ++i;
         }
@@ -68,7 +68,7 @@ std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& val
             if (refuseLongPieces && b - 1 - start >= longPiece && i - 1 - b > longPiece) {
                 // Both pieces long, and inside the run, so b is legal, as are all up to
                 // the last boundary whose right piece is still long.
-                if (firstLegal < 0) {
+                if (firstLegal == NoBoundary) {
                     firstLegal = b;
                 }
                 b = static_cast<std::int32_t>(i - 1 - longPiece);
@@ -78,7 +78,7 @@ std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& val
             if ((b == start + 1 || b == i - 1) && !CanSeatCouple(seatCount, b, side)) {
                 continue;
             }
-            if (firstLegal < 0) {
+            if (firstLegal == NoBoundary) {
                 firstLegal = b;
             }
             Trial trial;
@@ -102,10 +102,10 @@ std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& val
             }
         }
     }
-    if (firstLegal < 0) {
-        return -1;
+    if (firstLegal == NoBoundary) {
+        return NoBoundary;
     }
-    if (chosen < 0) {
+    if (chosen == NoBoundary) {
         chosen = firstLegal;
     }
     // The outputs are those of the last trial, rounded once from its exact value.

@@ -42,8 +42,10 @@ public:
     double ToDouble() const;
     bool IsDouble() const;
 
-    // Rounded to nearest with 1 to 17 significant digits, ties to even.
-    DecimalDigits Decimal(int significantDigits = 15) const;
+    // Rounded to nearest with 1 to 17 significant digits, ties to even. By default as many
+    // as the general number format in which the window shows values.
+    static constexpr int DefaultSignificantDigits = 15;
+    DecimalDigits Decimal(int significantDigits = DefaultSignificantDigits) const;
 
     // -1, 0 or +1 as |value| is below, equal to or above mantissa * 2^-exponent.
     int CompareMagnitude(std::uint64_t mantissa, std::int64_t exponent) const;

@@ -1,7 +1,12 @@
 #include "RunValue.h"
 #include "TGameEngine.h"
 
+#include <cassert>
+
 std::int64_t TGameEngine::SumRuns(std::int32_t seatCount, bool& star) {
+    AssertGameOf(seatCount);
+    // The scan for a run's right end stops at the last seat only if it is taken.
+    assert(Seats[0] != Empty && Seats[seatCount - 1] != Empty);
     exactSum_.Reset();
     star = false;
     std::int64_t empty = 0;

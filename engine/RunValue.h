@@ -8,7 +8,8 @@
 // What one run of empty seats adds to the position value: a term +-2^-k, a star, or
 // nothing. The run is a game of its own; its value depends only on the people at its two
 // ends and on its length, and the pattern repeats every six seats, each period halving the
-// number.
+// number. These are the values of the game that the rule of placement (CanSeatCouple)
+// defines on one run; RunValueInductionTest derives them from that rule again.
 struct RunValue {
     bool hasTerm = false;
     DyadicTerm term{0, 0};

@@ -2,6 +2,7 @@
 
 #include "SeatMemory.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -16,6 +17,8 @@ void TGameEngine::ReleaseSeats(void* seats) noexcept {
 }
 
 void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
+    assert(seatCount >= 3);
+    assert(humanFirst == 0 || humanFirst == 1);
     // Everything the new game needs is allocated first, so that the old game stays intact
     // until all of it succeeded; the moves after that cannot throw.
     const std::size_t distinct = ExactSum::DistinctBound(seatCount);
@@ -40,12 +43,14 @@ void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
 }
 
 void TGameEngine::SeatOpeningCouple(std::int32_t seatCount) {
-    // Always the first player's orientation at boundary 0, whoever opens.
-    Seats[seatCount - 1] = Man;
-    Seats[0] = Woman;
+    AssertGameOf(seatCount);
+    // Boundary 0: seat b - 1 wraps around to the last seat.
+    Seats[seatCount - 1] = LowerCode(OpeningSide);
+    Seats[0] = UpperCode(OpeningSide);
 }
 
 bool TGameEngine::CanSeatCouple(std::int32_t seatCount, std::int32_t b, PlayerSide side) const {
+    AssertGameOf(seatCount);
     // Boundaries 0, 1 and seatCount - 1 touch the opening couple; keeping to the rest also
     // keeps b - 2 and b + 1 inside the array without wrapping around the table.
     if (b < 2 || b > seatCount - 2) {
@@ -54,8 +59,8 @@ bool TGameEngine::CanSeatCouple(std::int32_t seatCount, std::int32_t b, PlayerSi
     if (Seats[b - 1] != Empty || Seats[b] != Empty) {
         return false;
     }
-    const SeatCode lower = side == FirstPlayer ? Man : Woman;
-    const SeatCode upper = side == FirstPlayer ? Woman : Man;
+    const SeatCode lower = LowerCode(side);
+    const SeatCode upper = UpperCode(side);
     const SeatCode beforeLower = Seats[b - 2];
     const SeatCode afterUpper = Seats[b + 1];
     // An empty neighbour or one of the same sex is fine; only the other sex is barred.
@@ -69,23 +74,28 @@ bool TGameEngine::CanSeatCouple(std::int32_t seatCount, std::int32_t b, PlayerSi
 }
 
 void TGameEngine::SeatCouple(std::int32_t b, PlayerSide side) {
-    Seats[b - 1] = side == FirstPlayer ? Man : Woman;
-    Seats[b] = side == FirstPlayer ? Woman : Man;
+    assert(Seats != nullptr);
+    assert(b >= 2 && b <= SeatCount - 2);
+    Seats[b - 1] = LowerCode(side);
+    Seats[b] = UpperCode(side);
 }
 
 void TGameEngine::ClearCouple(std::int32_t b) {
+    assert(Seats != nullptr);
+    assert(b >= 2 && b <= SeatCount - 2);
     Seats[b - 1] = Empty;
     Seats[b] = Empty;
 }
 
 std::int32_t TGameEngine::FindHumanMove(std::int32_t seatCount) const {
+    AssertGameOf(seatCount);
     const PlayerSide side = HumanSide();
     for (std::int32_t b = 2; b <= seatCount - 2; ++b) {
         if (CanSeatCouple(seatCount, b, side)) {
             return b;
         }
     }
-    return -1;
+    return NoBoundary;
 }
 
 TGameEngine::PlayerSide TGameEngine::HumanSide() const {

@@ -12,10 +12,6 @@ TColor SeatColour(TGameEngine::SeatCode c) {
     return c == TGameEngine::Man ? clBlue : clRed;
 }
 
-TGameEngine::SeatCode OtherSex(TGameEngine::SeatCode c) {
-    return c == TGameEngine::Man ? TGameEngine::Woman : TGameEngine::Man;
-}
-
 struct SeatLine {
     TPoint inner, outer;
     friend bool operator==(const SeatLine&, const SeatLine&) = default;

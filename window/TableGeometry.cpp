@@ -32,7 +32,7 @@ std::int32_t BoundaryAtPoint(std::int32_t X, std::int32_t Y, std::int32_t n) {
     const double y = CentreY - double(Y);
     const double r = std::sqrt(x * x + y * y);
     if (r == 0.0 || n <= 0)
-        return -1;
+        return NoBoundary;
     double angle = std::acos(x / r);
     if (y < 0)
         angle = 2.0 * Pi - angle;
@@ -50,7 +50,7 @@ std::int32_t BoundaryAtPoint(std::int32_t X, std::int32_t Y, std::int32_t n) {
     while (i < n && !(UpperEdge(i, n) > angle))
         ++i;
     if (i == n || !(LowerEdge(i, n) < angle))
-        return -1;
+        return NoBoundary;
     return static_cast<std::int32_t>(i);
 }
 

@@ -22,10 +22,14 @@ struct TPoint {
 // before it is added to the centre; k may be any integer (line k + n is line k).
 TPoint LinePoint(std::int64_t k, double r, std::int32_t n);
 
+// The answer for a point that names no boundary; the same as the engine's.
+constexpr std::int32_t NoBoundary = -1;
+
 // The boundary whose zone holds the direction of the client point (X, Y) seen from the
-// centre, or -1. Zones are the open intervals of angle 2*pi*(i - 1/2)/n .. 2*pi*(i + 1/2)/n
-// for i = 0 .. n-1, compared strictly and without wrapping; the centre itself has no
-// direction and names no boundary. Constant time for any n.
+// centre, or NoBoundary. Zones are the open intervals of angle
+// 2*pi*(i - 1/2)/n .. 2*pi*(i + 1/2)/n for i = 0 .. n-1, compared strictly and without
+// wrapping; the centre itself has no direction and names no boundary. Constant time for
+// any n.
 std::int32_t BoundaryAtPoint(std::int32_t X, std::int32_t Y, std::int32_t n);
 
 } // namespace TableGeometry

@@ -14,11 +14,11 @@ namespace {
 // Tables this large take more than a moment to start or to answer.
 constexpr std::int32_t BusyCursorSeatCount = 100000;
 
-TGameEngine::SeatCode FirstCode(TGameEngine::PlayerSide side) {
-    return side == TGameEngine::FirstPlayer ? TGameEngine::Man : TGameEngine::Woman;
-}
-
 } // namespace
+
+// The geometry library does not link the engine; a press that names no boundary must read
+// as the engine's own answer for none.
+static_assert(TableGeometry::NoBoundary == TGameEngine::NoBoundary);
 
 TForm1::TForm1(QWidget* owner) : TForm(owner) {
     setupUi(this);
@@ -59,10 +59,10 @@ void TForm1::Button1Click(QObject*) {
     if (HumanFirst == 1)
         return;
 
-    PaintCouple(n, 0, Man);
+    PaintCouple(n, 0, LowerCode(OpeningSide));
     SeatOpeningCouple(n);
     ShowPositionValue(Label17, Label18);
-    if (FindHumanMove(n) == -1) {
+    if (FindHumanMove(n) == NoBoundary) {
         busy.Release();
         ShowMessage(QStringLiteral("Computer win!!"));
     }
@@ -81,53 +81,42 @@ void TForm1::FormMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
 // The human's first press seats the opening couple wherever it falls.
 void TForm1::OpeningPress() {
     BusyCursor busy(SeatCount >= BusyCursorSeatCount);
-    PaintCouple(SeatCount, 0, Man);
+    PaintCouple(SeatCount, 0, LowerCode(OpeningSide));
     SeatOpeningCouple(SeatCount);
     ShowPositionValue(Label19, Label20);
-
-    double value = 0.0;
-    bool star = false;
-    const std::int32_t c = ChooseComputerMove(SeatCount, value, star);
-    if (c >= 1) {
-        PaintCouple(SeatCount, c, Woman);
-        SeatCouple(c, SecondPlayer);
-    }
     AwaitingOpening = false;
-    if (c < 1) {
-        // Only on three seats: the computer cannot answer the opening and has lost.
-        busy.Release();
-        ShowMessage(QStringLiteral("Congratulations!! You win!!"));
-        return;
-    }
-    ShowPositionValue(Label17, Label18);
-    if (FindHumanMove(SeatCount) < 0) {
-        busy.Release();
-        ShowMessage(QStringLiteral("Computer win!!"));
-    }
+    // Only on three seats does the computer find no answer; it has then lost.
+    ComputerReply(busy);
 }
 
 void TForm1::LaterPress(int X, int Y) {
     const std::int32_t b = BoundaryAtPoint(X, Y, SeatCount);
-    if (b == -1 || !CanSeatCouple(SeatCount, b, HumanSide()))
+    if (b == NoBoundary || !CanSeatCouple(SeatCount, b, HumanSide()))
         return;
 
     BusyCursor busy(SeatCount >= BusyCursorSeatCount);
-    PaintCouple(SeatCount, b, FirstCode(HumanSide()));
+    PaintCouple(SeatCount, b, LowerCode(HumanSide()));
     SeatCouple(b, HumanSide());
     ShowPositionValue(Label19, Label20);
+    ComputerReply(busy);
+}
 
+// The computer's answer to the couple just seated: its couple is painted before it is
+// stored, and a message box, if any, comes last, once the picture and the labels are final.
+// Without an answer the human has won and the computer's labels keep what they showed.
+void TForm1::ComputerReply(BusyCursor& busy) {
     double value = 0.0;
     bool star = false;
     const std::int32_t c = ChooseComputerMove(SeatCount, value, star);
-    if (c < 1) {
+    if (c == NoBoundary) {
         busy.Release();
         ShowMessage(QStringLiteral("Congratulations!! You win!!"));
         return;
     }
-    PaintCouple(SeatCount, c, FirstCode(ComputerSide()));
+    PaintCouple(SeatCount, c, LowerCode(ComputerSide()));
     SeatCouple(c, ComputerSide());
     ShowPositionValue(Label17, Label18);
-    if (FindHumanMove(SeatCount) < 0) {
+    if (FindHumanMove(SeatCount) == NoBoundary) {
         busy.Release();
         ShowMessage(QStringLiteral("Computer win!!"));
     }

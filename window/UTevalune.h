@@ -5,6 +5,7 @@
 #include "TableGeometry.h"
 #include "ui_UTevalune.h"
 
+class BusyCursor;
 class QLabel;
 
 // The game's one window: the table on the left, the rules, the value labels, the choice of
@@ -32,6 +33,7 @@ private:
     void ShowPositionValue(QLabel* valueLabel, QLabel* starLabel);
     void OpeningPress();
     void LaterPress(int X, int Y);
+    void ComputerReply(BusyCursor& busy);
 };
 
 extern TForm1* Form1;

@@ -35,7 +35,7 @@ TEST_P(ChooseComputerMoveTest, ChoosesTheBoundaryAndLeavesTheLastTrialsValue) {
     EXPECT_EQ(engine.ChooseComputerMove(engine.SeatCount, value, star), c.boundary);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(star, c.star);
-    EXPECT_EQ(PositionText(engine), c.position) << "the trial couples were not all taken back";
+    EXPECT_EQ(PositionText(engine), c.position) << "choosing a move changed the seats";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -96,7 +96,7 @@ TEST_P(WholeGameTest, EndsWhenASideCannotMoveAndTheComputerKeepsAWin) {
             double value = 0.0;
             bool star = false;
             const std::int32_t b = engine_.ChooseComputerMove(n, value, star);
-            ASSERT_EQ(PositionText(engine_), before) << "the search left a trial couple behind";
+            ASSERT_EQ(PositionText(engine_), before) << "choosing a move changed the seats";
             if (b == -1) {
                 ASSERT_TRUE(legal.empty()) << before << ": the computer gave up with a move left";
                 computerWon = false;

@@ -1,0 +1,437 @@
+// The value of every run of empty seats, derived from the rule of placement alone by
+// combinatorial game theory and compared with the engine's run values.
+//
+// A couple seated inside a run of L empty seats leaves two shorter runs, so by induction on
+// L every option of a run is a sum of two values already derived. Each value found is a
+// number or a number plus star, and the value of a run follows from its options by the
+// simplicity theorem; a run whose value is of neither form fails the test. The arithmetic
+// here is exact and its own; the only engine code used is the function checked, ValueOfRun.
+#include "RunValue.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs up to this length are derived and checked.
+constexpr int MaxLength = 1200;
+
+// ---- Exact dyadic numbers ----
+
+// A run of L seats is worth at most 2^-((L - 1) / 3) in size where it is not zero, and the
+// simplest number between two values needs at most one bit more than they have. The
+// arithmetic below reports any value it cannot hold, so a wrong estimate fails loudly.
+constexpr int FractionBitsWanted = (MaxLength - 1) / 3 + 2;
+constexpr int FractionLimbs = (FractionBitsWanted + 63) / 64;
+constexpr int FractionBits = 64 * FractionLimbs;
+
+// A dyadic number as a two's complement integer in units of 2^-FractionBits: fraction limbs
+// least significant first, then one limb for the whole part. Adding two such numbers is
+// exact; a carry out of the whole part is recorded, never wrapped silently.
+class Dyadic {
+public:
+    static constexpr int Limbs = FractionLimbs + 1;
+
+    // 2^-k, for 0 <= k <= FractionBits; otherwise not representable.
+    static std::optional<Dyadic> PowerOfHalf(int k) {
+        if (k < 0 || k > FractionBits) {
+            return std::nullopt;
+        }
+        Dyadic d;
+        const int bit = FractionBits - k;
+        d.limb_[static_cast<std::size_t>(bit / 64)] = std::uint64_t{1} << (bit % 64);
+        return d;
+    }
+
+    bool Overflowed() const { return overflowed_; }
+    bool Negative() const { return (limb_.back() >> 63) != 0; }
+
+    Dyadic operator+(const Dyadic& other) const {
+        Dyadic sum;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < limb_.size(); ++i) {
+            const std::uint64_t partial = limb_[i] + other.limb_[i];
+            const std::uint64_t total = partial + carry;
+            carry = (partial < limb_[i] || total < partial) ? 1 : 0;
+            sum.limb_[i] = total;
+        }
+        sum.overflowed_ = overflowed_ || other.overflowed_ ||
+                          (Negative() == other.Negative() && sum.Negative() != Negative());
+        return sum;
+    }
+
+    Dyadic operator-() const {
+        Dyadic negated;
+        std::uint64_t carry = 1;
+        for (std::size_t i = 0; i < limb_.size(); ++i) {
+            const std::uint64_t flipped = ~limb_[i];
+            negated.limb_[i] = flipped + carry;
+            carry = (carry != 0 && negated.limb_[i] == 0) ? 1 : 0;
+        }
+        // Only the most negative number is its own negation.
+        negated.overflowed_ = overflowed_ || (Negative() && negated.Negative());
+        return negated;
+    }
+
+    // The largest multiple of 2^-k not above this number (two's complement rounds down).
+    Dyadic FloorTo(int k) const {
+        Dyadic floor = *this;
+        const int cleared = FractionBits - k;
+        for (int i = 0; i < cleared / 64; ++i) {
+            floor.limb_[static_cast<std::size_t>(i)] = 0;
+        }
+        if (cleared % 64 != 0) {
+            floor.limb_[static_cast<std::size_t>(cleared / 64)] &= ~std::uint64_t{0}
+                                                                   << (cleared % 64);
+        }
+        return floor;
+    }
+
+    friend bool operator==(const Dyadic& a, const Dyadic& b) { return a.limb_ == b.limb_; }
+
+    friend std::strong_ordering operator<=>(const Dyadic& a, const Dyadic& b) {
+        const auto wholeA = static_cast<std::int64_t>(a.limb_.back());
+        const auto wholeB = static_cast<std::int64_t>(b.limb_.back());
+        if (wholeA != wholeB) {
+            return wholeA <=> wholeB;
+        }
+        for (std::size_t i = a.limb_.size() - 1; i-- > 0;) {
+            if (a.limb_[i] != b.limb_[i]) {
+                return a.limb_[i] <=> b.limb_[i];
+            }
+        }
+        return std::strong_ordering::equal;
+    }
+
+    // As a sum of powers of two, most significant first, for failure messages.
+    std::string Text() const {
+        if (Negative()) {
+            return "-(" + (-*this).Text() + ")";
+        }
+        std::string text;
+        int terms = 0;
+        for (int bit = Limbs * 64 - 1; bit >= 0; --bit) {
+            if ((limb_[static_cast<std::size_t>(bit / 64)] >> (bit % 64) & 1) == 0) {
+                continue;
+            }
+            if (++terms > 6) {
+                return text + " + ...";
+            }
+            text += (text.empty() ? "2^" : " + 2^") + std::to_string(bit - FractionBits);
+        }
+        return text.empty() ? "0" : text;
+    }
+
+private:
+    std::array<std::uint64_t, Limbs> limb_{};
+    bool overflowed_ = false;
+};
+
+const Dyadic Zero{};
+
+// ---- Values of the form x or x + * ----
+
+struct Value {
+    Dyadic number;
+    bool star = false;
+
+    Value operator+(const Value& other) const {
+        return {number + other.number, star != other.star};
+    }
+    friend bool operator==(const Value& a, const Value& b) {
+        return a.number == b.number && a.star == b.star;
+    }
+    std::string Text() const { return number.Text() + (star ? " + *" : ""); }
+};
+
+// How options of this form compare: x + * is confused with x, as * is with 0; against any
+// other number y it lies on the same side as x; and x + * against y + * compares as x
+// against y, since * + * = 0. So a Left option is dominated by any option with a larger
+// number, while x and x + * are incomparable and both stay; for Right the same with
+// smaller numbers. What remains of one side's options is its extreme number and whether it
+// comes plain, starred or both.
+struct Extreme {
+    bool any = false;
+    Dyadic number;
+    bool plain = false;
+    bool starred = false;
+    bool overflowed = false; // by any option, kept or not
+
+    void Take(const Value& option, bool larger) {
+        overflowed = overflowed || option.number.Overflowed();
+        if (!any || (larger ? option.number > number : option.number < number)) {
+            any = true;
+            number = option.number;
+            plain = false;
+            starred = false;
+        }
+        if (option.number == number) {
+            (option.star ? starred : plain) = true;
+        }
+    }
+};
+
+// One end of the set of numbers z that the simplicity theorem looks for.
+struct Bound {
+    bool present = false;
+    Dyadic at;
+    bool closed = false;
+};
+
+// The simplest number greater than lower (or equal, if closed) and below upper, where lower
+// is present and not below zero: the smallest integer in the interval if it holds one, else
+// its only multiple of 2^-k for the smallest k that has one (of two consecutive multiples
+// of 2^-k, one is a multiple of 2^-(k-1)). Empty when the interval needs finer numbers
+// than the arithmetic holds.
+std::optional<Dyadic> SimplestAbove(const Bound& lower, const Bound& upper) {
+    for (int k = 0; k <= FractionBits; ++k) {
+        const Dyadic unit = *Dyadic::PowerOfHalf(k);
+        Dyadic c = lower.at.FloorTo(k);
+        if (c < lower.at || !lower.closed) {
+            c = c + unit;
+        }
+        if (!upper.present || c < upper.at || (upper.closed && c == upper.at)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+// The simplest number of a nonempty interval. Zero is the simplest of all numbers; an
+// interval without it lies on one side of zero, and the negative side mirrors the positive.
+std::optional<Dyadic> Simplest(const Bound& lower, const Bound& upper) {
+    const bool zeroAboveLower =
+        !lower.present || lower.at < Zero || (lower.closed && lower.at == Zero);
+    const bool zeroBelowUpper =
+        !upper.present || Zero < upper.at || (upper.closed && upper.at == Zero);
+    if (zeroAboveLower && zeroBelowUpper) {
+        return Zero;
+    }
+    if (!zeroAboveLower) {
+        return SimplestAbove(lower, upper);
+    }
+    const std::optional<Dyadic> mirrored =
+        SimplestAbove({true, -upper.at, upper.closed}, {lower.present, -lower.at, lower.closed});
+    if (!mirrored) {
+        return std::nullopt;
+    }
+    return -*mirrored;
+}
+
+// The value of the game { Left's options | Right's options }, or empty with the reason
+// when it is neither a number nor a number plus star.
+//
+// The simplicity theorem: if some number z has no Left option >= z and no Right option
+// <= z, the game equals the simplest such z. Read for these options: a plain Left option
+// x needs z > x and a starred one x + * needs z >= x (x + * >= z only where x > z);
+// mirrored for Right. So the numbers z form an interval from Left's extreme to Right's,
+// each end open where that extreme is a plain option.
+//
+// When the interval is empty the game is not a number, since a number G always has every
+// Left option below or confused with G and every Right option above or confused with it.
+// The same facts for G = y + * leave only y = x where both sides' best options are exactly
+// x, plain and without x + *; and then G = {x | x} = x + {0 | 0} = x + *, by translating
+// the game * by the number x. Anything else ({x, x* | x} = x + up-star, {x | x*} = x + up,
+// a hot {x | y} with x > y) is of neither form.
+std::optional<Value> GameValue(const Extreme& left, const Extreme& right, std::string& why) {
+    const Bound lower{left.any, left.number, left.any && !left.plain};
+    const Bound upper{right.any, right.number, right.any && !right.plain};
+    const bool nonempty = !lower.present || !upper.present || lower.at < upper.at ||
+                          (lower.at == upper.at && lower.closed && upper.closed);
+    if (nonempty) {
+        const std::optional<Dyadic> z = Simplest(lower, upper);
+        if (!z) {
+            why = "the simplest number needs more than 2^-" + std::to_string(FractionBits);
+            return std::nullopt;
+        }
+        return Value{*z, false};
+    }
+    if (left.number == right.number && left.plain && !left.starred && right.plain &&
+        !right.starred) {
+        return Value{left.number, true};
+    }
+    why = left.number > right.number ? "a hot game: Left's best " + left.number.Text() +
+                                           " above Right's best " + right.number.Text()
+                                     : "an infinitesimal beside " + left.number.Text() +
+                                           (left.starred ? " (Left has a starred option)" : "") +
+                                           (right.starred ? " (Right has a starred option)" : "");
+    return std::nullopt;
+}
+
+// ---- Textbook values, checking the step above on its own ----
+
+struct GameCase {
+    const char* name;
+    std::vector<Value> left;
+    std::vector<Value> right;
+    std::optional<Value> expected; // empty: neither a number nor a number plus star
+};
+
+// whole / 2^halvings, by repeated addition.
+Dyadic Number(int whole, int halvings) {
+    Dyadic d;
+    const Dyadic unit = *Dyadic::PowerOfHalf(halvings);
+    for (int i = 0; i < (whole < 0 ? -whole : whole); ++i) {
+        d = d + unit;
+    }
+    return whole < 0 ? -d : d;
+}
+
+Value N(int whole, int halvings = 0) {
+    return {Number(whole, halvings), false};
+}
+Value S(int whole, int halvings = 0) {
+    return {Number(whole, halvings), true};
+}
+
+class GameValueTest : public testing::TestWithParam<GameCase> {};
+
+TEST_P(GameValueTest, GivesTheTextbookValue) {
+    const GameCase& c = GetParam();
+    Extreme left;
+    Extreme right;
+    for (const Value& v : c.left) {
+        left.Take(v, true);
+    }
+    for (const Value& v : c.right) {
+        right.Take(v, false);
+    }
+    std::string why;
+    const std::optional<Value> value = GameValue(left, right, why);
+    ASSERT_EQ(value.has_value(), c.expected.has_value())
+        << (value ? "got " + value->Text() : "got none: " + why);
+    if (value) {
+        EXPECT_EQ(*value, *c.expected) << value->Text() << " instead of " << c.expected->Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, GameValueTest,
+    testing::Values(
+        GameCase{"Empty", {}, {}, N(0)}, GameCase{"One", {N(0)}, {}, N(1)},
+        GameCase{"MinusOne", {}, {N(0)}, N(-1)}, GameCase{"Two", {N(1)}, {}, N(2)},
+        GameCase{"NoMoveBeyondMinusOne", {N(-1)}, {}, N(0)},
+        GameCase{"MinusTwo", {}, {N(-1)}, N(-2)}, GameCase{"TwoAndAHalf", {N(2)}, {N(3)}, N(5, 1)},
+        GameCase{"Half", {N(0)}, {N(1)}, N(1, 1)},
+        GameCase{"ThreeQuarters", {N(1, 1)}, {N(1)}, N(3, 2)},
+        GameCase{"FiveEighths", {N(1, 1)}, {N(3, 2)}, N(5, 3)},
+        GameCase{"MinusThreeEighths", {N(-1, 1)}, {N(-1, 2)}, N(-3, 3)},
+        GameCase{"ZeroBetweenHalves", {N(-1, 1)}, {N(1, 1)}, N(0)},
+        GameCase{"IntegerBeforeFraction", {N(1, 1)}, {N(3)}, N(1)},
+        GameCase{"DominatedOptionsIgnored", {N(-3), N(0), S(-1)}, {N(5), N(1)}, N(1, 1)},
+        GameCase{"Star", {N(0)}, {N(0)}, S(0)}, GameCase{"OneStar", {N(1)}, {N(1)}, S(1)},
+        GameCase{"MinusQuarterStar", {N(-1, 2)}, {N(-1, 2)}, S(-1, 2)},
+        GameCase{"StarsBothSidesIsZero", {S(0)}, {S(0)}, N(0)},
+        GameCase{"HalfStarsBothSidesIsHalf", {S(1, 1)}, {S(1, 1)}, N(1, 1)},
+        GameCase{"StarToOneIsZero", {S(0)}, {N(1)}, N(0)},
+        GameCase{"ZeroStarIsOne", {N(0), S(0)}, {}, N(1)},
+        GameCase{"ClosedEndTaken", {S(1, 2)}, {N(1, 1)}, N(1, 2)},
+        GameCase{"StarredRightOptionAboveZero", {}, {S(1)}, N(0)},
+        GameCase{"StarredRightOptionBelowMinusOne", {}, {S(-1)}, N(-1)},
+        GameCase{"Up", {N(0)}, {S(0)}, std::nullopt},
+        GameCase{"Down", {S(0)}, {N(0)}, std::nullopt},
+        GameCase{"UpStar", {N(0), S(0)}, {N(0)}, std::nullopt},
+        GameCase{"StarTwo", {N(0), S(0)}, {N(0), S(0)}, std::nullopt},
+        GameCase{"OneUp", {N(1)}, {S(1)}, std::nullopt},
+        GameCase{"HotOneMinusOne", {N(1)}, {N(-1)}, std::nullopt},
+        GameCase{"HotWithStars", {S(1, 1)}, {S(-1, 1)}, std::nullopt}),
+    [](const testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+
+// ---- The runs ----
+
+// The rule of placement as this test states it. Seats of a run are 1 .. L, between an
+// occupied end seat on each side; a couple seated at boundary j fills seats j and j + 1,
+// the side's lower sex in seat j and its upper sex in seat j + 1. A man and a woman of
+// different couples may not sit side by side: an empty neighbour is fine, an occupied one
+// must be of the same sex as the member beside it. The seats left empty form two runs,
+// 1 .. j - 1 and j + 2 .. L, each closed by its old end and the new couple's member.
+enum Sex { Man, Woman };
+
+struct Side {
+    Sex lower;
+    Sex upper;
+};
+
+// A positive value favours the side that seats a woman and then a man: that side is Left.
+constexpr Side LeftSide{Woman, Man};
+constexpr Side RightSide{Man, Woman};
+
+bool MaySitBeside(std::optional<Sex> neighbour, Sex member) {
+    return !neighbour || *neighbour == member;
+}
+
+// Values of runs by their two ends and length; length 0 is no run at all.
+using RunTable = std::array<std::array<std::vector<Value>, 2>, 2>;
+
+// The options of one side in a run of the given length, as values of the two runs it leaves.
+void CollectOptions(const RunTable& values, Sex leftEnd, Sex rightEnd, int length, const Side& side,
+                    bool larger, Extreme& extreme) {
+    for (int j = 1; j + 1 <= length; ++j) {
+        const std::optional<Sex> before = j == 1 ? std::optional<Sex>(leftEnd) : std::nullopt;
+        const std::optional<Sex> after =
+            j + 1 == length ? std::optional<Sex>(rightEnd) : std::nullopt;
+        if (!MaySitBeside(before, side.lower) || !MaySitBeside(after, side.upper)) {
+            continue;
+        }
+        const Value& below = values[leftEnd][side.lower][static_cast<std::size_t>(j - 1)];
+        const Value& above = values[side.upper][rightEnd][static_cast<std::size_t>(length - j - 1)];
+        extreme.Take(below + above, larger);
+    }
+}
+
+TGameEngine::SeatCode CodeOf(Sex sex) {
+    return sex == Man ? TGameEngine::Man : TGameEngine::Woman;
+}
+
+const char* NameOf(Sex sex) {
+    return sex == Man ? "Man" : "Woman";
+}
+
+TEST(RunValueInductionTest, EveryRunFollowsFromTheRulesAndMatchesTheEngine) {
+    RunTable values;
+    int mismatches = 0;
+    for (int length = 0; length <= MaxLength; ++length) {
+        for (const Sex leftEnd : {Man, Woman}) {
+            for (const Sex rightEnd : {Man, Woman}) {
+                Extreme left;
+                Extreme right;
+                CollectOptions(values, leftEnd, rightEnd, length, LeftSide, true, left);
+                CollectOptions(values, leftEnd, rightEnd, length, RightSide, false, right);
+                const std::string run = "run of " + std::to_string(length) + " between " +
+                                        NameOf(leftEnd) + " and " + NameOf(rightEnd);
+                ASSERT_FALSE(left.overflowed || right.overflowed) << run;
+                std::string why;
+                const std::optional<Value> value = GameValue(left, right, why);
+                ASSERT_TRUE(value.has_value()) << run << ": " << why;
+                values[leftEnd][rightEnd].push_back(*value);
+                if (length == 0) {
+                    continue;
+                }
+
+                const RunValue engine = ValueOfRun(CodeOf(leftEnd), CodeOf(rightEnd), length);
+                Value engineValue{Zero, engine.star};
+                if (engine.hasTerm) {
+                    const std::optional<Dyadic> term = Dyadic::PowerOfHalf(engine.term.exponent);
+                    ASSERT_TRUE(term.has_value())
+                        << run << ": the engine's 2^-" << engine.term.exponent;
+                    ASSERT_TRUE(engine.term.sign == 1 || engine.term.sign == -1) << run;
+                    engineValue.number = engine.term.sign > 0 ? *term : -*term;
+                }
+                if (!(engineValue == *value) && ++mismatches <= 10) {
+                    ADD_FAILURE() << run << ": the rules give " << value->Text() << ", the engine "
+                                  << engineValue.Text();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "runs whose engine value differs from the derived one";
+}
+
+} // namespace
