@@ -2,7 +2,7 @@
 // Japanese family behind it for the rule texts.
 #include "UTevalune.h"
 
-#include "ValueLabels.h"
+#include "Label.h"
 
 #include <QFont>
 #include <QLabel>

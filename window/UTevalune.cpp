@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "Conversions.h"
+#include "Label.h"
 #include "MessageBox.h"
 #include "ValueLabels.h"
 
