@@ -28,7 +28,7 @@ void Play(TForm1& form, bool humanFirst) {
 // The human's first press: with the human first it seats the opening couple wherever it
 // falls; with the computer first it is a couple at the left-hand end, far from the opening.
 void FirstPress(TForm1& form) {
-    form.FormMouseDown(&form, mbLeft, Qt::NoModifier, 45, 300);
+    form.FormMouseDown(&form, mbLeft, Qt::NoModifier, 50, 320);
 }
 
 void BM_LargestPlay(benchmark::State& state) {
