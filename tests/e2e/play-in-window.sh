@@ -212,8 +212,8 @@ fi
 # The ink of one row of value labels, from the value label's left edge (panel x 16) to the
 # client area's right edge, given the row's top in client pixels. Prints, in device pixels
 # from the row's left: the crop's width, the last inked column, the last column of the
-# value (ink below the text's mid-height, where every digit reaches) and the first column of
-# the star (ink right of the value, all of it high: an asterisk), -1 when there is none.
+# value (ink in the bottom quarter of the text, which every digit reaches and an asterisk
+# does not) and the first column of the star (ink right of the value), -1 when none.
 label_ink() {
   local top="$1" width=$((126 * scale))
   convert "$work/shot.png" \
@@ -234,7 +234,7 @@ label_ink() {
           if (x[i] > last) last = x[i]
         }
         value = -1
-        for (i = 1; i <= n; i++) if (2 * y[i] > top + bottom && x[i] > value) value = x[i]
+        for (i = 1; i <= n; i++) if (4 * y[i] > top + 3 * bottom && x[i] > value) value = x[i]
         star = -1
         for (i = 1; i <= n; i++) if (x[i] > value && (star < 0 || x[i] < star)) star = x[i]
         print width, last, value, star
@@ -248,14 +248,19 @@ wait_value_shown() {
   for i in $(seq 60); do
     shot
     read -r width last value star <<<"$(label_ink "$top")"
-    if [ "$value" -ge 0 ] && { [ "$want_star" = yes ] && [ "$star" -gt "$value" ] ||
-      [ "$want_star" = no ] && [ "$star" -lt 0 ]; }; then
-      break
+    if [ "$want_star" = yes ]; then
+      [ "$value" -ge 0 ] && [ "$star" -gt "$value" ] && break
+    else
+      [ "$value" -ge 0 ] && [ "$star" -lt 0 ] && break
     fi
     sleep 0.25
   done
   [ "$value" -ge 0 ] || fail "$what: no value is shown"
-  [ "$want_star" = no ] || [ "$star" -gt "$value" ] || fail "$what: no star after the value"
+  if [ "$want_star" = yes ]; then
+    [ "$star" -gt "$value" ] || fail "$what: no star after the value"
+  else
+    [ "$star" -lt 0 ] || fail "$what: ink after the value from column $star, where none belongs"
+  fi
   [ "$last" -lt $((width - 1)) ] ||
     fail "$what: the text runs to the window's edge (ink up to column $last of $width)"
   echo "$what: value inked up to column $value, star from $star, last ink $last of $width"
