@@ -39,14 +39,23 @@ void ShapeBox(QMessageBox& box, bool hasIcon) {
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
         buttons->setCenterButtons(true);
-    if (!hasIcon)
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            label->setAlignment(Qt::AlignCenter);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    // Without an icon the text still stands behind an indent; across the whole row it can be
+    // centred.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!hasIcon && label != nullptr && grid->indexOf(label) >= 0) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(label);
+        grid->addWidget(label, row, 0, rowSpan, column + columnSpan);
+        label->setAlignment(Qt::AlignCenter);
+    }
     // The box sizes itself from its layout's minimum, so a spacer across it sets the width.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(TitleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Fixed,
-                                      QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(new QSpacerItem(TitleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 MessageHook& Hook() {

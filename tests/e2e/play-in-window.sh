@@ -317,6 +317,22 @@ xdotool type 3
 click 661 571
 box="$(wait_window Tevalune)" || fail "no message box titled Tevalune appeared"
 wait_seats 3 "W.M"
+# The box asks for no minimise and no maximise (Motif functions 0x08 and 0x10; openbox keeps
+# its buttons all the same, by its own policy) and stands centred across the window.
+hints="$(xprop -id "$box" _MOTIF_WM_HINTS | sed -n 's/.*= *//p')"
+functions="$(cut -d, -f2 <<<"$hints" | tr -d ' ')"
+[ -n "$functions" ] && [ $((functions & 0x18)) -eq 0 ] ||
+  fail "the message box may be minimised or maximised (Motif hints: $hints)"
+box_info="$(xwininfo -id "$box")"
+box_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$box_info")"
+box_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$box_info")"
+box_width="$(sed -n 's/^ *Width: *//p' <<<"$box_info")"
+box_height="$(sed -n 's/^ *Height: *//p' <<<"$box_info")"
+off_centre=$((2 * box_x + box_width - 2 * origin_x - width))
+[ "${off_centre#-}" -le $((6 * scale)) ] ||
+  fail "the message box stands $((off_centre / 2)) pixels off the window's centre line"
+convert "$work/shot.png" -crop "$((box_width + 2))x$((box_height + 30))+$((box_x - 1))+$((box_y - 25))" \
+  +repage "$out/message-box-${scale}x.png"
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus --sync "$box"
 xdotool key Return
 for i in $(seq 100); do
