@@ -5,7 +5,6 @@
 
 #include <QScreen>
 #include <QStyle>
-
 #include <QWindow>
 
 TApplication* Application = nullptr;
