@@ -206,6 +206,7 @@ void ValueLabelsTest::shownByTheGame() {
     QFETCH(QString, star);
     TestWindow w;
     w.Play(seats, humanFirst);
+    // The star label keeps the designed 21-pixel font whatever the value needs.
     const QFontMetricsF designed(w.form->Label18->font(), w.form->Label17);
     CheckPair(PairOf(*w.form, true), value, star, 16 + designed.horizontalAdvance(value) <= 66);
 }
