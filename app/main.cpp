@@ -7,8 +7,14 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command
+    // line; the game reads none, so Qt gets only the program's name. Its QT_* environment
+    // variables still apply.
+    char empty[] = "";
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : empty, nullptr};
+    int qtArgc = 1;
     try {
-        TApplication app(argc, argv);
+        TApplication app(qtArgc, qtArgv);
         Application->setWindowIcon(QIcon(QStringLiteral(":/tevalune-32.png")));
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));

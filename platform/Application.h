@@ -34,7 +34,8 @@ public:
     void AddForm(TForm* form);
     TForm* MainForm() const;
 
-    // Shows the main form, centred on its screen if it is not shown yet, and dispatches
+    // Shows the main form, its frame centred on its screen if it is not shown yet (once the
+    // window manager has told the frame's size), and dispatches
     // events until it is closed. Returns 0 (also when there is no main form to show).
     int Run();
 

@@ -4,6 +4,7 @@
 #include "Dispatch.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,6 +30,28 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     }
 }
 
+// Enter presses a focused push button on the desktop the game was designed for; Qt's push
+// button takes only Space unless it is a dialog's default button.
+class EnterClicks : public QObject {
+public:
+    explicit EnterClicks(QAbstractButton* button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button_ || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat())
+            button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
 } // namespace
 
 TForm::TForm(QWidget* parent)
@@ -40,6 +63,20 @@ TForm::TForm(QWidget* parent)
     if (Application != nullptr && parent == nullptr) {
         Application->AddForm(this);
     }
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* focused = focusWidget())
+                focused->update();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TForm::~TForm() = default;
@@ -76,6 +113,7 @@ void TForm::MouseDown(QMouseEvent* event) {
 }
 
 void BindClick(QAbstractButton* button, std::function<void(QObject* sender)> handler) {
+    button->installEventFilter(new EnterClicks(button));
     QObject::connect(
         button, &QAbstractButton::clicked, button,
         [button, handler = std::move(handler)] { Dispatch([&] { handler(button); }); });

@@ -29,6 +29,9 @@ public:
     TMouseEvent OnMouseDown;
 
 protected:
+    // Any key pressed in the window shows the focus mark from then on, as desktops do once
+    // the keyboard is used; Qt shows it only after focus moved with Tab.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -39,5 +42,6 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
-// Runs the handler, through Dispatch, whenever the button is clicked.
+// Runs the handler, through Dispatch, whenever the button is clicked: by the mouse, or by
+// Space, Enter or keypad Enter while it has the focus, each key press once.
 void BindClick(QAbstractButton* button, std::function<void(QObject* sender)> handler);

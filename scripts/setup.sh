@@ -7,7 +7,7 @@ packages=(
   g++ make cmake pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-dejavu-core fonts-ipafont-gothic
+  fonts-dejavu-core fonts-ipafont-gothic fonts-wine
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(

@@ -1,8 +1,10 @@
-// The window's fonts: Tahoma where it exists, otherwise the nearest sans-serif, with a
-// Japanese family behind it for the rule texts.
+// The window's fonts: Tahoma where it exists (Wine's copy is registered when installed),
+// otherwise the nearest sans-serif, with a Japanese family behind it for the rule texts.
 #include "UTevalune.h"
 
-#include "ValueLabels.h"
+#include "Label.h"
+#include "SystemFonts.h"
+#include "ValueLabelFit.h"
 
 #include <QFont>
 #include <QLabel>
@@ -21,6 +23,7 @@ QFont DesignedFont(int pixelHeight) {
 } // namespace
 
 void TForm1::ApplyDesignedFonts() {
+    RegisterSystemFonts();
     setFont(DesignedFont(11));
     const QFont large = DesignedFont(21);
     for (QWidget* w : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18),
@@ -30,4 +33,6 @@ void TForm1::ApplyDesignedFonts() {
     // Labels size themselves to their text.
     for (QLabel* label : Panel1->findChildren<QLabel*>())
         SetCaption(label, label->text());
+    KeepDesignedValueLayout(Label17, Label18);
+    KeepDesignedValueLayout(Label19, Label20);
 }

@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "Conversions.h"
 #include "MessageBox.h"
+#include "ValueLabelFit.h"
 #include "ValueLabels.h"
 
 #include <new>
@@ -35,10 +36,8 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::Button1Click(QObject*) {
-    SetCaption(Label17, QString());
-    SetCaption(Label18, QString());
-    SetCaption(Label19, QString());
-    SetCaption(Label20, QString());
+    ShowValueTexts(Label17, Label18, QString(), QString());
+    ShowValueTexts(Label19, Label20, QString(), QString());
     DrawTable();
 
     const int n = StrToInt(Edit1->text());
@@ -131,6 +130,5 @@ void TForm1::ShowPositionValue(QLabel* valueLabel, QLabel* starLabel) {
     double value = 0.0;
     bool star = false;
     EvaluatePosition(SeatCount, value, star);
-    SetCaption(valueLabel, ValueText(PositionValue()));
-    SetCaption(starLabel, StarText(star));
+    ShowValueTexts(valueLabel, starLabel, ValueText(PositionValue()), StarText(star));
 }

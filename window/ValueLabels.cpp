@@ -2,18 +2,12 @@
 
 #include "Conversions.h"
 #include "ExactValue.h"
-
-#include <QLabel>
-
-void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->resize(label->sizeHint().width(), label->height());
-}
+#include "GeneralFloatFormat.h"
 
 QString ValueText(const ExactValue& value) {
     if (value.IsDouble())
         return FloatToStr(value.ToDouble());
-    const DecimalDigits decimal = value.Decimal(15);
+    const DecimalDigits decimal = value.Decimal(generalFormatDigits);
     return DecimalToStr(decimal.negative, decimal.digits, decimal.exponent10);
 }
 

@@ -3,11 +3,6 @@
 #include <QString>
 
 class ExactValue;
-class QLabel;
-
-// Sets a label's text the way a self-sizing label does: it keeps its place and takes the
-// width of its text.
-void SetCaption(QLabel* label, const QString& text);
 
 // The texts of the value labels: the exact value in the general 15-digit format, and "*"
 // for a set star. A value that is a double reads exactly as that double does; any other is

@@ -34,8 +34,11 @@ start_x_session "$work" 2048x1536
 mkdir -m 700 "$work/runtime"
 # Under LeakSanitizer, leaks inside system libraries are not the program's.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-system-libraries.supp"
+# The program reads no command line: Qt's own options must change neither the caption, nor
+# the layout's direction, nor the window's size and place. Every check below runs with them.
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
-  QT_ENABLE_HIGHDPI_SCALING=1 "$program" >"$work/program.log" 2>&1 &
+  QT_ENABLE_HIGHDPI_SCALING=1 "$program" -qwindowtitle X -reverse \
+  -qwindowgeometry 200x200+0+0 >"$work/program.log" 2>&1 &
 app=$!
 
 # Waits for a visible window whose title is exactly the given text; prints its id.
@@ -55,6 +58,33 @@ wait_window() {
 
 main_title='Tevalune Game  ver.1.0'
 wid="$(wait_window "$main_title")" || fail "no window titled \"$main_title\" appeared"
+
+# The frame, title bar included, stands centred on the screen (openbox has no panels, so the
+# available area is the whole screen). The window manager tells the frame's extents only
+# after mapping, so the window may move once more.
+frame_offset() {
+  local info extents l r t b x y w h sw sh
+  info="$(xwininfo -id "$wid")"
+  extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
+  [ -n "$extents" ] || return 1
+  IFS=, read -r l r t b <<<"$extents"
+  x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
+  y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+  w="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+  h="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+  read -r sw sh <<<"$(xwininfo -root | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | tr '\n' ' ')"
+  # Twice the distance between the frame's centre and the screen's, in device pixels.
+  echo "$((2 * (x - l) + l + w + r - sw)) $((2 * (y - t) + t + h + b - sh))"
+}
+for i in $(seq 50); do
+  offset="$(frame_offset)" || offset="unknown"
+  read -r dx dy <<<"$offset"
+  [ "$offset" != unknown ] && [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] && break
+  sleep 0.1
+done
+[ "$offset" != unknown ] && [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] ||
+  fail "the window's frame is not centred on the screen (twice its offset: $offset)"
+echo "frame centred: twice its offset from the screen's centre is ($dx, $dy) pixels"
 geometry="$(xwininfo -id "$wid")"
 width="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
 height="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
@@ -179,6 +209,104 @@ if [ "$scale" -gt 1 ]; then
   echo "table drawn at device resolution: $differing pixels finer than ${scale}x${scale} blocks"
 fi
 
+# The ink of one row of value labels, from the value label's left edge (panel x 16) to the
+# client area's right edge, given the row's top in client pixels. Prints, in device pixels
+# from the row's left: the crop's width, the last inked column, the last column of the
+# value (ink in the bottom quarter of the text, which every digit reaches and an asterisk
+# does not) and the first column of the star (ink right of the value), -1 when none.
+label_ink() {
+  local top="$1" width=$((126 * scale))
+  convert "$work/shot.png" \
+    -crop "${width}x$((25 * scale))+$((origin_x + 616 * scale))+$((origin_y + top * scale))" \
+    +repage -colorspace gray -depth 8 txt:- |
+    awk -v width="$width" '
+      NR > 1 {
+        split($1, p, /[,:]/)
+        split($0, level, /[()]/)
+        if (level[2] + 0 < 96) { n++; x[n] = p[1]; y[n] = p[2] }
+      }
+      END {
+        if (n == 0) { print width, -1, -1, -1; exit }
+        top = y[1]; bottom = y[1]; last = x[1]
+        for (i = 1; i <= n; i++) {
+          if (y[i] < top) top = y[i]
+          if (y[i] > bottom) bottom = y[i]
+          if (x[i] > last) last = x[i]
+        }
+        value = -1
+        for (i = 1; i <= n; i++) if (4 * y[i] > top + 3 * bottom && x[i] > value) value = x[i]
+        star = -1
+        for (i = 1; i <= n; i++) if (x[i] > value && (star < 0 || x[i] < star)) star = x[i]
+        print width, last, value, star
+      }'
+}
+
+# Waits until a row of value labels shows a value, with a star after it when asked, whole
+# inside the client area: no ink in its last column, which cuts any text that runs over.
+wait_value_shown() {
+  local top="$1" want_star="$2" what="$3" width last value star i
+  for i in $(seq 60); do
+    shot
+    read -r width last value star <<<"$(label_ink "$top")"
+    if [ "$want_star" = yes ]; then
+      [ "$value" -ge 0 ] && [ "$star" -gt "$value" ] && break
+    else
+      [ "$value" -ge 0 ] && [ "$star" -lt 0 ] && break
+    fi
+    sleep 0.25
+  done
+  [ "$value" -ge 0 ] || fail "$what: no value is shown"
+  if [ "$want_star" = yes ]; then
+    [ "$star" -gt "$value" ] || fail "$what: no star after the value"
+  else
+    [ "$star" -lt 0 ] || fail "$what: ink after the value from column $star, where none belongs"
+  fi
+  [ "$last" -lt $((width - 1)) ] ||
+    fail "$what: the text runs to the window's edge (ink up to column $last of $width)"
+  echo "$what: value inked up to column $value, star from $star, last ink $last of $width"
+}
+
+# A long value: 46 seats, the computer first. Its opening leaves 2^-14, "6.103515625E-5",
+# which must show whole: before, it was cut to "6.10351562" at the window's edge.
+click 650 481
+click 664 536
+xdotool key ctrl+a
+xdotool type 46
+click 661 571
+wait_seats 46 "W$(printf '.%.0s' $(seq 44))M"
+wait_value_shown 388 no "46 seats, the computer's value"
+convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
+  "$out/long-value-${scale}x.png"
+
+# A long value with a star: 41 seats, the human first, the opening and a couple at boundary
+# 7 leave "0.0009765625" with a star in the human's row; the star stands after the value.
+click 650 458
+click 664 536
+xdotool key ctrl+a
+xdotool type 41
+click 661 571
+wait_seats 41 "$(printf '.%.0s' $(seq 41))"
+click 150 450
+sleep 0.5
+click_boundary 41 7
+wait_value_shown 419 yes "41 seats, the human's value"
+convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
+  "$out/value-and-star-${scale}x.png"
+
+# Enter, keypad Enter and Space each press the focused PLAY. Shift+Tab from the seat count
+# goes back to PLAY, the first tab stop; each count shows that its own PLAY ran.
+click 650 481
+for run in "5 Return" "7 KP_Enter" "9 space"; do
+  read -r n key <<<"$run"
+  click 664 536
+  xdotool key ctrl+a
+  xdotool type "$n"
+  xdotool key shift+Tab
+  xdotool key "$key"
+  wait_seats "$n" "W$(printf '.%.0s' $(seq $((n - 2))))M"
+  echo "$key on the focused PLAY started a game of $n seats"
+done
+
 # Second player on 3 seats: the computer's opening leaves the human no move, and a message
 # box says so. It is answered from the keyboard.
 xdotool windowactivate --sync "$wid"
@@ -189,6 +317,22 @@ xdotool type 3
 click 661 571
 box="$(wait_window Tevalune)" || fail "no message box titled Tevalune appeared"
 wait_seats 3 "W.M"
+# The box asks for no minimise and no maximise (Motif functions 0x08 and 0x10; openbox keeps
+# its buttons all the same, by its own policy) and stands centred across the window.
+hints="$(xprop -id "$box" _MOTIF_WM_HINTS | sed -n 's/.*= *//p')"
+functions="$(cut -d, -f2 <<<"$hints" | tr -d ' ')"
+[ -n "$functions" ] && [ $((functions & 0x18)) -eq 0 ] ||
+  fail "the message box may be minimised or maximised (Motif hints: $hints)"
+box_info="$(xwininfo -id "$box")"
+box_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$box_info")"
+box_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$box_info")"
+box_width="$(sed -n 's/^ *Width: *//p' <<<"$box_info")"
+box_height="$(sed -n 's/^ *Height: *//p' <<<"$box_info")"
+off_centre=$((2 * box_x + box_width - 2 * origin_x - width))
+[ "${off_centre#-}" -le $((6 * scale)) ] ||
+  fail "the message box stands $((off_centre / 2)) pixels off the window's centre line"
+convert "$work/shot.png" -crop "$((box_width + 2))x$((box_height + 30))+$((box_x - 1))+$((box_y - 25))" \
+  +repage "$out/message-box-${scale}x.png"
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus --sync "$box"
 xdotool key Return
 for i in $(seq 100); do

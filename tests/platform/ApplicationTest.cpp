@@ -176,10 +176,10 @@ private slots:
         TForm form;
         form.resize(200, 100);
         bool wasVisible = false;
-        QPoint shownAt;
+        QRect frame;
         QTimer::singleShot(0, &form, [&] {
             wasVisible = form.isVisible();
-            shownAt = form.pos();
+            frame = form.frameGeometry();
             form.close();
         });
         bool stuck = false;
@@ -193,9 +193,11 @@ private slots:
         QCOMPARE(Application->Run(), 0);
         QVERIFY(!stuck);
         QVERIFY(wasVisible);
+        // The frame, not just the client area, is centred; the platform gives it a border.
         const QRect screen = form.screen()->availableGeometry();
-        QCOMPARE(shownAt, QPoint(screen.x() + (screen.width() - 200) / 2,
-                                 screen.y() + (screen.height() - 100) / 2));
+        QVERIFY(frame.width() > 200 && frame.height() > 100);
+        QCOMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                         screen.y() + (screen.height() - frame.height()) / 2));
     }
 };
 

@@ -1,0 +1,100 @@
+#include "ValueLabelFit.h"
+
+#include "Label.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The client area's designed width: what lies beyond it is hidden when the window opens.
+constexpr int designedClientWidth = 742;
+// The window's own text size: the rules are written at it, so a value is still readable.
+constexpr int readablePixelSize = 11;
+// Condensing further than this makes neighbouring digits touch.
+constexpr int narrowestStretch = 70;
+// Only reached by fonts much wider than Tahoma.
+constexpr int smallestPixelSize = 8;
+
+constexpr const char* designedFontKey = "tevaluneDesignedFont";
+constexpr const char* designedPosKey = "tevaluneDesignedPos";
+
+struct Size {
+    int pixelSize;
+    int stretch;
+};
+
+// The sizes to try, largest first: smaller, then narrower, then smaller again.
+std::vector<Size> Sizes(int designedPixelSize) {
+    std::vector<Size> sizes;
+    for (int px = designedPixelSize; px >= readablePixelSize; --px)
+        sizes.push_back({px, QFont::Unstretched});
+    for (int stretch = QFont::Unstretched - 1; stretch >= narrowestStretch; --stretch)
+        sizes.push_back({readablePixelSize, stretch});
+    for (int px = readablePixelSize - 1; px >= smallestPixelSize; --px)
+        sizes.push_back({px, narrowestStretch});
+    return sizes;
+}
+
+// The width the text covers when drawn from x = 0: its advance, or its ink where that
+// reaches further.
+int TextExtent(const QFont& font, const QLabel* label, const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(font, label);
+    return static_cast<int>(
+        std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
+}
+
+void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent) {
+    label->setFont(font);
+    SetCaption(label, text);
+    label->resize(std::max(label->width(), extent), label->height());
+    label->setToolTip(text);
+    label->setAccessibleName(text);
+}
+
+} // namespace
+
+void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel) {
+    valueLabel->setProperty(designedFontKey, valueLabel->font());
+    starLabel->setProperty(designedPosKey, starLabel->pos());
+    valueLabel->setToolTip(valueLabel->text());
+    valueLabel->setAccessibleName(valueLabel->text());
+}
+
+void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
+                    const QString& star) {
+    const QFont designed = valueLabel->property(designedFontKey).value<QFont>();
+    const QPoint starAt = starLabel->property(designedPosKey).toPoint();
+    const int left = valueLabel->x();
+    SetCaption(starLabel, star);
+
+    const int designedExtent = TextExtent(designed, valueLabel, value);
+    if (left + designedExtent <= starAt.x()) {
+        SetValueText(valueLabel, designed, value, designedExtent);
+        starLabel->move(starAt);
+        return;
+    }
+
+    const int visibleRight =
+        designedClientWidth -
+        valueLabel->parentWidget()->mapTo(valueLabel->window(), QPoint(0, 0)).x();
+    const int starExtent =
+        std::max(starLabel->width(), TextExtent(starLabel->font(), starLabel, star));
+    QFont font = designed;
+    int extent = designedExtent;
+    for (const Size& size : Sizes(designed.pixelSize())) {
+        font.setPixelSize(size.pixelSize);
+        font.setStretch(size.stretch);
+        extent = TextExtent(font, valueLabel, value);
+        if (left + extent + starExtent <= visibleRight)
+            break;
+    }
+    SetValueText(valueLabel, font, value, extent);
+    starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// Where a value label and its star label stand and how large the value is written.
+//
+// A value that ends before its star label keeps the designed layout. A longer one keeps its
+// designed place and font family and takes the star right behind it; if the pair would then
+// pass the right edge of the window's designed client area, the value is written smaller,
+// down to the window's own text size, then condensed, and only then smaller still, so that
+// even the longest value the general format writes shows whole.
+
+// Records the designed font of the value label and the designed place of the star label;
+// call once, after the designed fonts are applied.
+void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel);
+
+// Shows the two texts; the value label also gives its whole text as tooltip and accessible
+// name, since a condensed or small value may be hard to read.
+void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
+                    const QString& star);
