@@ -31,9 +31,8 @@ int TitleBarWidth(const QWidget& box, const QString& title) {
     return QFontMetrics(font).horizontalAdvance(title) + titleBarDecorationWidth;
 }
 
-// A box is a plain dialog: it asks for no minimise or maximise button (window managers that
-// keep them by policy, such as openbox, still find the box fixed in size), is wide enough
-// for its whole title, and has its text and its one button centred.
+// A box is a plain dialog: it asks for no minimise or maximise button, is fixed in size, is
+// wide enough for its whole title, and has its text and its one button centred.
 void ShapeBox(QMessageBox& box, bool hasIcon) {
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -56,6 +55,9 @@ void ShapeBox(QMessageBox& box, bool hasIcon) {
     grid->addItem(new QSpacerItem(TitleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Fixed,
                                   QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+    // A box of one fixed size: window managers that keep the minimise button by policy still
+    // offer no maximise and no resizing for it.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 MessageHook& Hook() {

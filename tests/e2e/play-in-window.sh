@@ -323,6 +323,12 @@ hints="$(xprop -id "$box" _MOTIF_WM_HINTS | sed -n 's/.*= *//p')"
 functions="$(cut -d, -f2 <<<"$hints" | tr -d ' ')"
 [ -n "$functions" ] && [ $((functions & 0x18)) -eq 0 ] ||
   fail "the message box may be minimised or maximised (Motif hints: $hints)"
+# Its size is fixed, so even openbox offers no maximise for it.
+actions="$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)"
+grep -q _NET_WM_ACTION_MOVE <<<"$actions" ||
+  fail "the window manager has not yet told what the box allows: $actions"
+grep -q -e MAXIMIZE -e RESIZE <<<"$actions" &&
+  fail "the window manager lets the message box be maximised or resized: $actions"
 box_info="$(xwininfo -id "$box")"
 box_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$box_info")"
 box_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$box_info")"
