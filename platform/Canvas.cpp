@@ -153,14 +153,24 @@ void TCanvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int 
         painter.drawPath(ellipse);
     }
     // Radii and colour lines are drawn past the arc and cut at the ellipse's fill, inside its
-    // outline.
-    painter.setClipPath(ellipse);
+    // outline. The clip is given in device pixels, near the lines only.
     constexpr double pastTheArc = 1.5;
     const QPointF centre = box.center();
     const QPointF first = EllipsePoint(box, angles.startDegrees, pastTheArc);
     const QPointF second = EllipsePoint(box, angles.startDegrees + angles.sweepDegrees, pastTheArc);
+    const qreal ratio = image_.devicePixelRatio();
+    const QRectF lines = QRectF(centre, first).normalized() | QRectF(centre, second).normalized();
+    const QRect nearLines = QRectF(lines.topLeft() * ratio, lines.bottomRight() * ratio)
+                                .toAlignedRect()
+                                .adjusted(-2 * int(std::ceil(ratio)), -2 * int(std::ceil(ratio)),
+                                          2 * int(std::ceil(ratio)), 2 * int(std::ceil(ratio)));
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(FillPixels(box).intersected(nearLines));
+    painter.setWorldTransform(QTransform());
     painter.drawLine(QLineF(centre, first));
-    painter.drawLine(QLineF(centre, second));
+    if (second != first) {
+        painter.drawLine(QLineF(centre, second));
+    }
 
     const double arcPens =
         angles.sweepDegrees * (std::numbers::pi / 180.0) * std::max(box.width(), box.height()) / 2;
@@ -223,6 +233,49 @@ void TCanvas::Grow(QSize logicalSize, qreal devicePixelRatio) const {
     image_ = std::move(image);
     logicalSize_ = grown;
     Changed();
+}
+
+const QRegion& TCanvas::FillPixels(const QRectF& box) const {
+    const qreal ratio = image_.devicePixelRatio();
+    for (const FilledBox& filled : filledBoxes_) {
+        if (filled.box == box && filled.devicePixelRatio == ratio) {
+            return filled.pixels;
+        }
+    }
+    // The fill as this canvas's painter rasterises it, on an image large enough to hold it.
+    const QRect bounds = box.toAlignedRect();
+    QImage scratch(QSize(std::max(bounds.right() + 2, 1), std::max(bounds.bottom() + 2, 1)) * ratio,
+                   QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.fill(clBlack);
+    {
+        CanvasPainter painter(scratch, clWhite);
+        painter.setPen(Qt::NoPen);
+        painter.drawPath(EllipsePath(box));
+    }
+    std::vector<QRect> runs;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if (line[x] != clWhite) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < scratch.width() && line[x] == clWhite) {
+                ++x;
+            }
+            runs.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion pixels;
+    pixels.setRects(runs.data(), int(runs.size()));
+    constexpr std::size_t kept = 4; // the table needs two
+    if (filledBoxes_.size() == kept) {
+        filledBoxes_.erase(filledBoxes_.begin());
+    }
+    filledBoxes_.push_back({box, ratio, std::move(pixels)});
+    return filledBoxes_.back().pixels;
 }
 
 void TCanvas::Record(const std::string& call) {

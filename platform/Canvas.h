@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 
 #include <functional>
@@ -94,6 +95,7 @@ private:
     void Changed() const;
     void FitClientArea() const;
     void Grow(QSize logicalSize, qreal devicePixelRatio) const;
+    const QRegion& FillPixels(const QRectF& box) const;
 
     // Grown on demand, also by the const readers.
     mutable QSize logicalSize_;
@@ -101,4 +103,12 @@ private:
     TColor background_;
     QPoint penPos_;
     std::vector<std::string>* log_ = nullptr;
+    // The device pixels of an ellipse's fill, for the boxes of the last Pie calls: clipping
+    // to a region costs far less than clipping to the ellipse's path on every call.
+    struct FilledBox {
+        QRectF box;
+        qreal devicePixelRatio;
+        QRegion pixels;
+    };
+    mutable std::vector<FilledBox> filledBoxes_;
 };
