@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 
 #include <functional>
@@ -34,6 +35,15 @@ struct TBrush {
     TBrushColor Color; // always a solid brush
 };
 
+// Where a Pie too thin to show its fill between its black radii shows its colour instead: as
+// a line of the brush colour, one pen wide, across the ellipse. Two thin sectors that share a
+// ray stay apart when the first leans on its second ray and the second on its first.
+enum class TThinSector {
+    Middle,          // along the middle of the sector, over the radius when the rays coincide
+    BesideFirstRay,  // one pen width counter-clockwise of the first ray
+    BesideSecondRay, // one pen width clockwise of the second ray
+};
+
 // A picture drawn with integer coordinates in logical pixels and kept in an off-screen image,
 // so that it survives the window being covered or minimised. The pen is fixed: black, solid,
 // 1 pixel. Drawing is not antialiased. The image has device resolution (logical size times
@@ -50,9 +60,13 @@ public:
     // The ellipse inscribed in the box, filled with the brush and outlined with the pen.
     void Ellipse(int left, int top, int right, int bottom);
     // The sector of the inscribed ellipse from the ray centre->(x1, y1) counter-clockwise on
-    // the screen to the ray centre->(x2, y2), filled and outlined (arc and both radii). When
-    // the rays coincide the sector is empty: only the radius is drawn.
-    void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+    // the screen to the ray centre->(x2, y2), filled and outlined (arc and both radii). Every
+    // pixel it paints is one that Ellipse paints for the same box, so an Ellipse covers it.
+    // A sector narrower than a few pixels at its arc, or with coinciding rays, is also drawn
+    // as a line of the brush colour placed as `thin` says; the recorder sees only the
+    // first eight arguments.
+    void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2,
+             TThinSector thin = TThinSector::Middle);
     void MoveTo(int x, int y);
     // A line with the pen from the pen position to (x, y), which becomes the pen position.
     void LineTo(int x, int y);
@@ -81,6 +95,7 @@ private:
     void Changed() const;
     void FitClientArea() const;
     void Grow(QSize logicalSize, qreal devicePixelRatio) const;
+    const QRegion& FillPixels(const QRectF& box) const;
 
     // Grown on demand, also by the const readers.
     mutable QSize logicalSize_;
@@ -88,4 +103,12 @@ private:
     TColor background_;
     QPoint penPos_;
     std::vector<std::string>* log_ = nullptr;
+    // The device pixels of an ellipse's fill, for the boxes of the last Pie calls: clipping
+    // to a region costs far less than clipping to the ellipse's path on every call.
+    struct FilledBox {
+        QRectF box;
+        qreal devicePixelRatio;
+        QRegion pixels;
+    };
+    mutable std::vector<FilledBox> filledBoxes_;
 };

@@ -1,15 +1,19 @@
 // The table: a white disc with an outer and an inner circle, the seat lines between them,
 // and each couple as two coloured ring sectors.
+#include "TableColours.h"
 #include "UTevalune.h"
 
 #include <algorithm>
 
 namespace {
 
+using TableGeometry::InnerBox;
+using TableGeometry::OuterBox;
 using TableGeometry::TPoint;
+using namespace TableColours;
 
 TColor SeatColour(TGameEngine::SeatCode c) {
-    return c == TGameEngine::Man ? clBlue : clRed;
+    return c == TGameEngine::Man ? ManColour : WomanColour;
 }
 
 struct SeatLine {
@@ -57,11 +61,12 @@ TPoint TForm1::LinePoint(std::int64_t k, double r, std::int32_t n) {
 }
 
 void TForm1::DrawTable() {
-    Canvas->Brush.Color = clWhite;
-    Canvas->Ellipse(20, 20, 580, 580);
-    Canvas->Ellipse(70, 70, 530, 530);
-    Canvas->MoveTo(530, 300);
-    Canvas->LineTo(580, 300);
+    Canvas->Brush.Color = TableColour;
+    Canvas->Ellipse(OuterBox.left, OuterBox.top, OuterBox.right, OuterBox.bottom);
+    Canvas->Ellipse(InnerBox.left, InnerBox.top, InnerBox.right, InnerBox.bottom);
+    // Line 0, from the inner to the outer circle.
+    Canvas->MoveTo(InnerBox.right, TableGeometry::CentreY);
+    Canvas->LineTo(OuterBox.right, TableGeometry::CentreY);
 }
 
 void TForm1::DrawSeatLines(std::int32_t n) {
@@ -86,9 +91,13 @@ void TForm1::PaintCouple(std::int32_t n, std::int32_t b, SeatCode c) {
     const TPoint B = LinePoint(b, TableGeometry::OuterRadius, n);
     const TPoint C = LinePoint(std::int64_t(b) + 1, TableGeometry::OuterRadius, n);
     Canvas->Brush.Color = SeatColour(c);
-    Canvas->Pie(20, 20, 580, 580, A.x, A.y, B.x, B.y);
+    // On a table whose seats are narrower than a pixel each seat still shows, as a line on
+    // its own side of the boundary.
+    Canvas->Pie(OuterBox.left, OuterBox.top, OuterBox.right, OuterBox.bottom, A.x, A.y, B.x, B.y,
+                TThinSector::BesideSecondRay);
     Canvas->Brush.Color = SeatColour(OtherSex(c));
-    Canvas->Pie(20, 20, 580, 580, B.x, B.y, C.x, C.y);
-    Canvas->Brush.Color = clWhite;
-    Canvas->Ellipse(70, 70, 530, 530);
+    Canvas->Pie(OuterBox.left, OuterBox.top, OuterBox.right, OuterBox.bottom, B.x, B.y, C.x, C.y,
+                TThinSector::BesideFirstRay);
+    Canvas->Brush.Color = TableColour;
+    Canvas->Ellipse(InnerBox.left, InnerBox.top, InnerBox.right, InnerBox.bottom);
 }

@@ -18,6 +18,22 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// The box a circle of the table is drawn in, as the canvas takes it: left, top, right, bottom.
+struct TBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const TBox&, const TBox&) = default;
+};
+
+constexpr TBox CircleBox(int radius) {
+    return {CentreX - radius, CentreY - radius, CentreX + radius, CentreY + radius};
+}
+
+constexpr TBox OuterBox = CircleBox(OuterRadius);
+constexpr TBox InnerBox = CircleBox(InnerRadius);
+
 // The pixel at radius r on line k. Each product r*cos and r*sin is truncated toward zero
 // before it is added to the centre; k may be any integer (line k + n is line k).
 TPoint LinePoint(std::int64_t k, double r, std::int32_t n);

@@ -67,6 +67,24 @@ void ExpectSector(const TCanvas& canvas, TColor brush,
     QVERIFY(checked > 10000);
 }
 
+// Every pixel of the colour lies within `distance` pixels of the ray from the centre at the
+// given angle, and inside the circle of radius 280.
+void ExpectOnlyNearRay(const TCanvas& canvas, TColor color, double rayDegrees, double distance) {
+    const double radians = rayDegrees * std::numbers::pi / 180;
+    const QImage& image = canvas.Image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != color)
+                continue;
+            const double u = x + 0.5 - 300, v = 300 - (y + 0.5);
+            const double across = -u * std::sin(radians) + v * std::cos(radians);
+            const double along = u * std::cos(radians) + v * std::sin(radians);
+            QVERIFY2(std::abs(across) <= distance && along > -distance && along < 280,
+                     qPrintable(QString("pixel (%1, %2) off the ray").arg(x).arg(y)));
+        }
+    }
+}
+
 bool BlackNear(const TCanvas& canvas, QPoint point) {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -185,7 +203,8 @@ private slots:
             canvas, clBlue, [edge](double d) { return std::abs(d) < edge; }, -edge, edge);
     }
 
-    void PieWithCoincidingRaysIsOnlyItsRadius() {
+    // An empty sector still shows its colour: a line along the ray, over its black radius.
+    void PieWithCoincidingRaysIsALineOfItsColour() {
         // Same point, points at different distances on one ray, and a diagonal ray.
         const struct {
             int x1, y1, x2, y2;
@@ -200,10 +219,140 @@ private slots:
             TableCanvas canvas;
             canvas.Brush.Color = clRed;
             canvas.Pie(20, 20, 580, 580, c.x1, c.y1, c.x2, c.y2);
-            QCOMPARE(CountPixels(canvas.Image(), clRed), 0);
-            QVERIFY(BlackNear(canvas, c.onRadius));
+            const double rayDegrees = DegreesOf(c.x1, c.y1);
+            const int red = CountPixels(canvas.Image(), clRed);
+            // One pixel per pixel of the radius's longer extent.
+            const double radians = rayDegrees * std::numbers::pi / 180;
+            const double extent =
+                280 * std::max(std::abs(std::cos(radians)), std::abs(std::sin(radians)));
+            QVERIFY2(red >= extent - 3 && red <= extent + 3, qPrintable(QString::number(red)));
+            ExpectOnlyNearRay(canvas, clRed, rayDegrees, 1.0);
             QCOMPARE(PixelAt(canvas, 100, 300), grey);
             QCOMPARE(PixelAt(canvas, 300, 500), grey);
+
+            // Beside the ray instead, the line leaves the black radius in view.
+            TableCanvas beside;
+            beside.Brush.Color = clRed;
+            beside.Pie(20, 20, 580, 580, c.x1, c.y1, c.x2, c.y2, TThinSector::BesideFirstRay);
+            QVERIFY(BlackNear(beside, c.onRadius));
+            ExpectOnlyNearRay(beside, clRed, rayDegrees, 1.5);
+            QVERIFY(CountPixels(beside.Image(), clRed) >= extent - 3);
+        }
+    }
+
+    // Two sectors too thin to show their fill, sharing a ray: the first leans on its second
+    // ray from the clockwise side, the second on its first ray from the counter-clockwise
+    // side, and the black radius between them stays.
+    void ThinSectorsSharingARayShowSideBySide_data() {
+        QTest::addColumn<QPoint>("a");
+        QTest::addColumn<QPoint>("b");
+        QTest::addColumn<QPoint>("c");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0}) {
+            const QString scale = QString(", scale %1").arg(ratio);
+            auto row = [&](const char* name, QPoint a, QPoint b, QPoint c) {
+                QTest::newRow(qPrintable(name + scale)) << a << b << c << ratio;
+            };
+            row("right, rays coincide", {580, 300}, {580, 300}, {580, 300});
+            row("up, rays coincide", {300, 20}, {300, 20}, {300, 20});
+            row("left, rays coincide", {20, 300}, {20, 300}, {20, 300});
+            row("down, rays coincide", {300, 580}, {300, 580}, {300, 580});
+            row("up-left, rays coincide", {102, 102}, {102, 102}, {102, 102});
+            row("down-right, rays coincide", {498, 498}, {498, 498}, {498, 498});
+            row("shallow, one pixel apart", {567, 379}, {568, 378}, {568, 377});
+            row("steep, one pixel apart", {221, 569}, {222, 568}, {223, 568});
+        }
+    }
+
+    void ThinSectorsSharingARayShowSideBySide() {
+        QFETCH(QPoint, a);
+        QFETCH(QPoint, b);
+        QFETCH(QPoint, c);
+        QFETCH(qreal, ratio);
+        TCanvas canvas(QSize(600, 600), ratio, grey);
+        canvas.Brush.Color = clBlue;
+        canvas.Pie(20, 20, 580, 580, a.x(), a.y(), b.x(), b.y(), TThinSector::BesideSecondRay);
+        canvas.Brush.Color = clRed;
+        canvas.Pie(20, 20, 580, 580, b.x(), b.y(), c.x(), c.y(), TThinSector::BesideFirstRay);
+        const double ray = DegreesOf(b.x(), b.y());
+        const QImage& image = canvas.Image();
+        int blue = 0, red = 0, black = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const TColor pixel = image.pixel(x, y);
+                const double u = (x + 0.5) / ratio - 300, v = 300 - (y + 0.5) / ratio;
+                const double radius = std::hypot(u, v);
+                if (pixel == grey || radius < 30 || radius > 270)
+                    continue;
+                // Signed distance from the shared ray, counter-clockwise positive.
+                const double radians = ray * std::numbers::pi / 180;
+                const double across = -u * std::sin(radians) + v * std::cos(radians);
+                const double along = u * std::cos(radians) + v * std::sin(radians);
+                QVERIFY2(along > 0 && std::abs(across) < 3,
+                         qPrintable(QString("stray pixel at (%1, %2)").arg(x).arg(y)));
+                if (pixel == clBlue) {
+                    QVERIFY2(across < 0, qPrintable(QString("blue at (%1, %2)").arg(x).arg(y)));
+                    ++blue;
+                } else if (pixel == clRed) {
+                    QVERIFY2(across > 0, qPrintable(QString("red at (%1, %2)").arg(x).arg(y)));
+                    ++red;
+                } else if (pixel == clBlack) {
+                    ++black;
+                }
+            }
+        }
+        // Lines 240 logical pixels long, a pen wide; at least a diagonal's share of them.
+        const int enough = int(240 * std::sqrt(0.5) * ratio * ratio * 0.9);
+        QVERIFY2(blue >= enough && red >= enough && black >= enough,
+                 qPrintable(QString("blue %1, red %2, black %3").arg(blue).arg(red).arg(black)));
+    }
+
+    // Whatever sector a Pie paints, an Ellipse of the same box paints over all of it: sectors
+    // of many widths starting at many angles, at both scales and on boxes of even and odd
+    // size and of both shapes.
+    void EllipseCoversEveryPieOfItsBox_data() {
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0}) {
+            const QString scale = QString(", scale %1").arg(ratio);
+            QTest::newRow(qPrintable("table" + scale))
+                << QRect(QPoint(20, 20), QPoint(580, 580)) << ratio;
+            QTest::newRow(qPrintable("odd size" + scale))
+                << QRect(QPoint(21, 20), QPoint(580, 577)) << ratio;
+            QTest::newRow(qPrintable("wide" + scale))
+                << QRect(QPoint(0, 150), QPoint(599, 450)) << ratio;
+        }
+    }
+
+    void EllipseCoversEveryPieOfItsBox() {
+        QFETCH(QRect, box);
+        QFETCH(qreal, ratio);
+        TCanvas canvas(QSize(600, 600), ratio, grey);
+        const QPointF centre = QRectF(box.topLeft(), box.bottomRight()).center();
+        auto rayPoint = [&](double degrees) {
+            const double radians = degrees * std::numbers::pi / 180;
+            return QPoint(int(centre.x() + 400 * std::cos(radians)),
+                          int(centre.y() - 400 * std::sin(radians)));
+        };
+        for (double sweep : {0.0, 0.05, 0.5, 1.0, 7.0, 30.0, 95.0}) {
+            int painted = 0;
+            for (double start = 0; start < 360; start += 3.7) {
+                canvas.Brush.Color = painted % 2 ? clRed : clBlue;
+                const QPoint first = rayPoint(start), second = rayPoint(start + sweep);
+                canvas.Pie(box.left(), box.top(), box.right(), box.bottom(), first.x(), first.y(),
+                           second.x(), second.y(),
+                           TThinSector(painted % 3)); // every placement of a thin sector
+                ++painted;
+            }
+            QVERIFY(CountPixels(canvas.Image(), clBlue) + CountPixels(canvas.Image(), clRed) > 0);
+            canvas.Brush.Color = clWhite;
+            canvas.Ellipse(box.left(), box.top(), box.right(), box.bottom());
+            const int left =
+                CountPixels(canvas.Image(), clBlue) + CountPixels(canvas.Image(), clRed);
+            QVERIFY2(left == 0, qPrintable(QString("sweep %1: %2 coloured pixels outside the "
+                                                   "ellipse")
+                                               .arg(sweep)
+                                               .arg(left)));
         }
     }
 

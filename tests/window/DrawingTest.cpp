@@ -1,8 +1,12 @@
 // The table as drawn: the order of the canvas calls, and the pixels of the picture.
+#include "TableColours.h"
 #include "WindowTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,110 @@ QRgb PixelAt(const TForm1& form, QPoint p) {
     return form.Canvas->Image().pixel(p) | 0xff000000u;
 }
 
+// Draws the form's picture with `ratio` device pixels per logical pixel, as on a dense screen.
+void UseDevicePixelRatio(TForm1& form, qreal ratio) {
+    form.Canvas->ClientArea = [&form, ratio] { return std::pair(form.size(), ratio); };
+}
+
+bool IsSeatColour(QRgb pixel) {
+    const QRgb c = pixel | 0xff000000u;
+    return c == TableColours::ManColour || c == TableColours::WomanColour;
+}
+
+// The blue and red pixels of the whole picture; scan lines keep a scan of a dense picture fast.
+int SeatColouredPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += IsSeatColour(line[x]);
+    }
+    return count;
+}
+
+// Boundaries to paint on an n-seat table: all of them on small tables, otherwise a spread
+// round the table with the quarter turns and their neighbours, where the rays are steepest
+// and shallowest.
+std::vector<std::int32_t> BoundariesToPaint(std::int32_t n, int spread) {
+    std::set<std::int32_t> boundaries;
+    if (n <= spread) {
+        for (std::int32_t b = 0; b < n; ++b)
+            boundaries.insert(b);
+    } else {
+        for (int i = 0; i < spread; ++i)
+            boundaries.insert(std::int32_t(std::int64_t(n) * i / spread));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const std::int64_t at = std::int64_t(n) * quarter / 4;
+            for (std::int64_t b = at - 1; b <= at + 1; ++b)
+                boundaries.insert(std::int32_t((b + n) % n));
+        }
+    }
+    return {boundaries.begin(), boundaries.end()};
+}
+
+// The seat colours found in the ring beside boundary b, well inside the two circles and at
+// most `reach` logical pixels from the line at the boundary's exact angle: the count of each
+// colour and the mean signed distance of its pixels (positive counter-clockwise, towards
+// seat b).
+struct BesideBoundary {
+    int man = 0, woman = 0;
+    double manSide = 0, womanSide = 0;
+};
+
+BesideBoundary ColoursBeside(const QImage& image, std::int32_t b, std::int32_t n,
+                             double reach = 3.0) {
+    const double ratio = image.devicePixelRatio();
+    const double angle = 2 * std::numbers::pi * double(b) / n;
+    const double c = std::cos(angle), s = std::sin(angle);
+    BesideBoundary found;
+    const double from = 235, to = 275; // inside the ring, clear of both circles' outlines
+    const int left = int(std::floor((300 + std::min(from * c, to * c) - reach - 1) * ratio));
+    const int right = int(std::ceil((300 + std::max(from * c, to * c) + reach + 1) * ratio));
+    const int top = int(std::floor((300 - std::max(from * s, to * s) - reach - 1) * ratio));
+    const int bottom = int(std::ceil((300 - std::min(from * s, to * s) + reach + 1) * ratio));
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
+            const double u = (x + 0.5) / ratio - 300, v = 300 - (y + 0.5) / ratio;
+            const double along = u * c + v * s, across = -u * s + v * c;
+            if (along < from || along > to || std::abs(across) > reach)
+                continue;
+            const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+            if (pixel == TableColours::ManColour) {
+                ++found.man;
+                found.manSide += across;
+            } else if (pixel == TableColours::WomanColour) {
+                ++found.woman;
+                found.womanSide += across;
+            }
+        }
+    }
+    if (found.man > 0)
+        found.manSide /= found.man;
+    if (found.woman > 0)
+        found.womanSide /= found.woman;
+    return found;
+}
+
+// Both colours of the couple at boundary b show beside it, each at least as three quarters of
+// a line one pen wide across the inspected 40 logical pixels of the ring, and the colour of
+// seat b - 1 clockwise of the other.
+void ExpectCoupleShows(const QImage& image, std::int32_t b, std::int32_t n,
+                       TGameEngine::SeatCode beforeBoundary) {
+    const BesideBoundary found = ColoursBeside(image, b, n);
+    const double angle = 2 * std::numbers::pi * double(b) / n;
+    const double ratio = image.devicePixelRatio();
+    // Such a line has one pixel per device pixel of its longer extent, times the pen's width.
+    const double lineOfPixels =
+        40 * std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle))) * ratio * ratio;
+    const int enough = int(0.75 * lineOfPixels);
+    const QString where = QString("boundary %1 of %2 seats").arg(b).arg(n);
+    QVERIFY2(found.man >= enough, qPrintable(where + QString(": %1 blue").arg(found.man)));
+    QVERIFY2(found.woman >= enough, qPrintable(where + QString(": %1 red").arg(found.woman)));
+    const bool manFirst = beforeBoundary == TGameEngine::Man;
+    QVERIFY2(manFirst ? found.manSide < found.womanSide : found.womanSide < found.manSide,
+             qPrintable(where + ": the colours are on the wrong sides"));
+}
+
 } // namespace
 
 class DrawingTest : public QObject {
@@ -26,6 +134,12 @@ private slots:
     void pixelsAfterPlayAndAfterACouple();
     void refusedPlayLeavesOnlyTheEmptyTable();
     void seatLinesOfAHugeTableMatchDrawingEveryLine();
+    void drawTableLeavesNoColour_data();
+    void drawTableLeavesNoColour();
+    void everyCoupleShowsBothColours_data();
+    void everyCoupleShowsBothColours();
+    void playedCouplesShowOnHugeTables_data();
+    void playedCouplesShowOnHugeTables();
 };
 
 void DrawingTest::playRecordsTheOpeningCouple() {
@@ -110,6 +224,104 @@ void DrawingTest::seatLinesOfAHugeTableMatchDrawingEveryLine() {
     QCOMPARE(log.front(), std::string("MoveTo(530,300)"));
     for (std::size_t i = 2; i + 1 < log.size(); i += 2)
         QVERIFY(log[i] != log[i - 2] || log[i + 1] != log[i - 1]);
+}
+
+void DrawingTest::drawTableLeavesNoColour_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("scale 1") << qreal(1);
+    QTest::newRow("scale 2") << qreal(2);
+}
+
+// Every boundary of every table up to 60 seats and a spread on larger ones: one DrawTable
+// leaves not a single blue or red pixel anywhere.
+void DrawingTest::drawTableLeavesNoColour() {
+    QFETCH(qreal, ratio);
+    TestWindow w;
+    TForm1& f = *w.form;
+    UseDevicePixelRatio(f, ratio);
+    std::vector<std::int32_t> seatCounts;
+    for (std::int32_t n = 3; n <= 60; ++n)
+        seatCounts.push_back(n);
+    for (std::int32_t n : {61, 64, 97, 128, 360, 1000, 1759, 1760, 2000, 4099, 100000, 1000000})
+        seatCounts.push_back(n);
+    for (std::int32_t n : seatCounts) {
+        f.DrawTable();
+        for (std::int32_t b : BoundariesToPaint(n, 60))
+            f.PaintCouple(n, b, b % 2 ? TGameEngine::Woman : TGameEngine::Man);
+        QVERIFY(SeatColouredPixels(f.Canvas->Image()) > 0);
+        f.DrawTable();
+        const int left = SeatColouredPixels(f.Canvas->Image());
+        QVERIFY2(left == 0,
+                 qPrintable(QString("%1 seats: %2 coloured pixels left").arg(n).arg(left)));
+    }
+    QCOMPARE(f.Canvas->Image().devicePixelRatio(), ratio);
+}
+
+void DrawingTest::everyCoupleShowsBothColours_data() {
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<qreal>("ratio");
+    for (int n : {22, 300, 1000, 1760, 2000, 100000, 1000000})
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%d seats, scale %g", n, ratio) << n << ratio;
+}
+
+// On the seat lines of the table, each couple shows blue and red on the ring beside its
+// boundary, seat b - 1 clockwise of seat b, however narrow a seat is; and DrawTable then
+// leaves the ring without colour.
+void DrawingTest::everyCoupleShowsBothColours() {
+    QFETCH(int, seats);
+    QFETCH(qreal, ratio);
+    TestWindow w;
+    TForm1& f = *w.form;
+    UseDevicePixelRatio(f, ratio);
+    f.DrawTable();
+    f.DrawSeatLines(seats);
+    TGameEngine::SeatCode first = TGameEngine::Man;
+    // On 22 seats the couples would overlap: every fourth boundary.
+    std::vector<std::int32_t> boundaries = BoundariesToPaint(seats, 24);
+    if (seats == 22)
+        boundaries = {0, 4, 8, 12, 16};
+    for (std::int32_t b : boundaries) {
+        f.PaintCouple(seats, b, first);
+        ExpectCoupleShows(f.Canvas->Image(), b, seats, first);
+        first = first == TGameEngine::Man ? TGameEngine::Woman : TGameEngine::Man;
+    }
+    f.DrawTable();
+    QCOMPARE(SeatColouredPixels(f.Canvas->Image()), 0);
+}
+
+void DrawingTest::playedCouplesShowOnHugeTables_data() {
+    QTest::addColumn<int>("seats");
+    QTest::newRow("2,000 seats") << 2000;
+    QTest::newRow("100,000 seats") << 100000;
+    QTest::newRow("1,000,000 seats") << 1000000;
+}
+
+// Through the real handlers: the computer's opening couple and the couples of a few presses
+// all show, and the next PLAY starts from a table without colour.
+void DrawingTest::playedCouplesShowOnHugeTables() {
+    QFETCH(int, seats);
+    TestWindow w;
+    w.Play(QString::number(seats), false);
+    ExpectCoupleShows(w.form->Canvas->Image(), 0, seats, TGameEngine::Man);
+    for (double turn : {0.13, 0.37, 0.61, 0.86}) {
+        const std::string before = w.Seats();
+        const double angle = 2 * std::numbers::pi * turn;
+        w.Press(300 + int(255 * std::cos(angle)), 300 - int(255 * std::sin(angle)));
+        const std::string after = w.Seats();
+        int couples = 0;
+        for (int s = 0; s + 1 < seats; ++s) {
+            if (before[s] == '.' && after[s] != '.') {
+                ExpectCoupleShows(w.form->Canvas->Image(), s + 1, seats,
+                                  after[s] == 'M' ? TGameEngine::Man : TGameEngine::Woman);
+                ++couples;
+                ++s;
+            }
+        }
+        QCOMPARE(couples, 2); // the human's and the computer's
+    }
+    w.Play("2", false); // refused after DrawTable: the empty table stays
+    QCOMPARE(SeatColouredPixels(w.form->Canvas->Image()), 0);
 }
 
 TEVALUNE_TEST_MAIN(DrawingTest)

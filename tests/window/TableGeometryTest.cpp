@@ -91,3 +91,9 @@ TEST(BoundaryAtPoint, AlwaysABoundaryInRangeOrNoneForHugeTables) {
         EXPECT_EQ(BoundaryAtPoint(300, 300, n), -1);
     }
 }
+
+// The boxes the circles are drawn in, as the table's design gives them.
+TEST(TableBoxes, OuterAndInnerCircle) {
+    EXPECT_EQ(TableGeometry::OuterBox, (TableGeometry::TBox{20, 20, 580, 580}));
+    EXPECT_EQ(TableGeometry::InnerBox, (TableGeometry::TBox{70, 70, 530, 530}));
+}
