@@ -209,6 +209,70 @@ if [ "$scale" -gt 1 ]; then
   echo "table drawn at device resolution: $differing pixels finer than ${scale}x${scale} blocks"
 fi
 
+# How many pixels of the given colour (RRGGBB) a part of the client area shows in the last
+# screenshot: "<width>x<height>+<x>+<y>" in unscaled pixels, the whole table by default.
+pixels_of() {
+  local colour="$1" area="${2:-600x600+0+0}" w h x y
+  IFS='x+' read -r w h x y <<<"$area"
+  convert "$work/shot.png" \
+    -crop "$((w * scale))x$((h * scale))+$((origin_x + x * scale))+$((origin_y + y * scale))" \
+    +repage -format %c histogram:info:- |
+    awk -v c="#$colour" '$3 == c { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+# Waits until the table shows no blue and no red anywhere: what PLAY leaves, whatever the
+# couples painted before left on the rim of the table.
+wait_no_colour() {
+  local blue red i
+  for i in $(seq 60); do
+    shot
+    blue="$(pixels_of 0000FF)"
+    red="$(pixels_of FF0000)"
+    [ "$blue" -eq 0 ] && [ "$red" -eq 0 ] && return 0
+    sleep 0.25
+  done
+  fail "$1: the table still shows $blue blue and $red red pixels"
+}
+
+# A new PLAY on the same 22 seats, where the couples at boundaries 6 and 8 touched the outer
+# circle: the table comes up with no colour left at all.
+click 661 571
+wait_seats 22 "......................"
+wait_no_colour "PLAY after a game of 22 seats"
+
+# 100,000 seats, each narrower than a pixel: every couple still shows as a blue and a red
+# line across the ring. The opening couple lies at the right-hand end, the human's couple at
+# boundary 25,000, straight up, with its man just right of the vertical and its woman just
+# left of it.
+click 664 536
+xdotool key ctrl+a
+xdotool type 100000
+click 661 571
+wait_no_colour "PLAY on 100,000 seats"
+click 150 450
+for i in $(seq 60); do
+  shot
+  [ "$(pixels_of 0000FF 60x20+525+290)" -gt 0 ] && [ "$(pixels_of FF0000 60x20+525+290)" -gt 0 ] &&
+    break
+  sleep 0.25
+done
+[ "$(pixels_of 0000FF 60x20+525+290)" -gt 0 ] && [ "$(pixels_of FF0000 60x20+525+290)" -gt 0 ] ||
+  fail "the opening couple of 100,000 seats does not show at the right-hand end"
+click_boundary 100000 25000
+for i in $(seq 60); do
+  shot
+  [ "$(pixels_of 0000FF 3x50+300+20)" -gt 0 ] && [ "$(pixels_of FF0000 3x50+297+20)" -gt 0 ] &&
+    break
+  sleep 0.25
+done
+[ "$(pixels_of 0000FF 3x50+300+20)" -gt 0 ] && [ "$(pixels_of FF0000 3x50+297+20)" -gt 0 ] ||
+  fail "the human's couple at boundary 25,000 of 100,000 does not show as a blue and a red line"
+echo "100,000 seats: the couples show, $(pixels_of 0000FF) blue and $(pixels_of FF0000) red pixels"
+convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
+  "$out/huge-table-${scale}x.png"
+click 661 571
+wait_no_colour "PLAY after a game of 100,000 seats"
+
 # The ink of one row of value labels, from the value label's left edge (panel x 16) to the
 # client area's right edge, given the row's top in client pixels. Prints, in device pixels
 # from the row's left: the crop's width, the last inked column, the last column of the
