@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "MessageBox.h"
 #include "PositionText.h"
+#include "TestMain.h"
 #include "UTevalune.h"
 
 #include <QMouseEvent>
@@ -63,11 +64,3 @@ public:
     std::unique_ptr<TForm1> form;
     QStringList messages;
 };
-
-// Qt Test main with our own application object, so that handlers run in its dispatch.
-#define TEVALUNE_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char** argv) {                                                              \
-        TApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

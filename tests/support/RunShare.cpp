@@ -1,0 +1,33 @@
+#include "RunShare.h"
+
+#include "SeatText.h"
+
+namespace TestRules {
+
+namespace {
+
+enum class Share { Nothing, Star, Number };
+constexpr Share SameSexShare[6] = {Share::Nothing, Share::Nothing, Share::Nothing,
+                                   Share::Star,    Share::Star,    Share::Star};
+constexpr Share MixedShare[6] = {Share::Number, Share::Nothing, Share::Number,
+                                 Share::Number, Share::Star,    Share::Number};
+
+} // namespace
+
+RunShare ShareOfRun(int lower, int upper, std::int64_t length) {
+    RunShare run;
+    switch ((lower == upper ? SameSexShare : MixedShare)[length % 6]) {
+    case Share::Nothing:
+        break;
+    case Share::Star:
+        run.star = true;
+        break;
+    case Share::Number:
+        run.sign = lower == Woman ? 1 : -1;
+        run.exponent = static_cast<int>((length - 1) / 3);
+        break;
+    }
+    return run;
+}
+
+} // namespace TestRules
