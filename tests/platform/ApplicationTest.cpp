@@ -127,13 +127,7 @@ private slots:
             Dispatch([&] { Run(handler, calls); });
         }
         QCOMPARE(calls, static_cast<int>(handlers.size()));
-        QStringList recorded;
-        for (const MessageRecord& record : recorder.shown) {
-            recorded << (record.kind == MessageRecord::Error ? QStringLiteral("error: ")
-                                                             : QStringLiteral("message: ")) +
-                            record.text;
-        }
-        QCOMPARE(recorded, shown);
+        QCOMPARE(recorder.Lines(), shown);
     }
 
     // With the real boxes: the error box opens, is closed, and the program carries on.
