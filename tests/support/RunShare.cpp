@@ -2,6 +2,8 @@
 
 #include "SeatText.h"
 
+#include <cstddef>
+
 namespace TestRules {
 
 namespace {
@@ -15,8 +17,10 @@ constexpr Share MixedShare[6] = {Share::Number, Share::Nothing, Share::Number,
 } // namespace
 
 RunShare ShareOfRun(int lower, int upper, std::int64_t length) {
+    const auto phase = static_cast<std::size_t>(length % 6);
+    const Share share = lower == upper ? SameSexShare[phase] : MixedShare[phase];
     RunShare run;
-    switch ((lower == upper ? SameSexShare : MixedShare)[length % 6]) {
+    switch (share) {
     case Share::Nothing:
         break;
     case Share::Star:
