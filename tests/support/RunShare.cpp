@@ -17,6 +17,8 @@ constexpr Share MixedShare[6] = {Share::Number, Share::Nothing, Share::Number,
 } // namespace
 
 RunShare ShareOfRun(int lower, int upper, std::int64_t length) {
+    // The share is looked up before the switch: GCC 12 with -fsanitize=address,undefined at -O2
+    // gets a switch over (same ? SameSexShare : MixedShare)[phase] wrong.
     const auto phase = static_cast<std::size_t>(length % 6);
     const Share share = lower == upper ? SameSexShare[phase] : MixedShare[phase];
     RunShare run;
