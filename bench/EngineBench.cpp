@@ -1,4 +1,6 @@
 #include "QuadraticReference.h"
+#include "RunShare.h"
+#include "SeatText.h"
 #include "TGameEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -97,20 +99,17 @@ void Describe(Setup& setup, std::int32_t n, int kind) {
             }
             const std::int32_t length = end - i;
             ++setup.runs;
-            if (seats[i - 1] != seats[end] && length % 6 != 1 && length % 6 != 4) {
-                exponents.insert((length - 1) / 3);
+            const TestRules::RunShare share =
+                TestRules::ShareOfRun(seats[i - 1], seats[end], length);
+            if (share.sign != 0) {
+                exponents.insert(share.exponent);
             }
         }
     }
     setup.exponents = static_cast<int>(exponents.size());
     setup.label = KindName(kind);
     if (n <= 40) {
-        setup.label += " ";
-        for (std::int32_t i = 0; i < n; ++i) {
-            setup.label += seats[i] == TGameEngine::Man     ? 'M'
-                           : seats[i] == TGameEngine::Woman ? 'W'
-                                                            : '.';
-        }
+        setup.label += " " + TestRules::SeatText(seats, seats + n);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunShare.h"
+#include "SeatText.h"
 #include "TGameEngine.h"
 
 #include <cmath>
@@ -9,6 +11,10 @@
 // seated in turn and the whole table evaluated again with a double sum, so one reply costs
 // up to seatCount - 3 passes over the seats.
 namespace quadratic {
+
+static_assert(TestRules::Woman == int{TGameEngine::Woman} &&
+                  TestRules::Man == int{TGameEngine::Man},
+              "the engine's seats are read in the tests' codes");
 
 inline std::int32_t Evaluate(const TGameEngine& engine, std::int32_t seatCount, double& value,
                              bool& star) {
@@ -29,17 +35,11 @@ inline std::int32_t Evaluate(const TGameEngine& engine, std::int32_t seatCount, 
             ++i;
         }
         result = -1;
-        const auto left = seats[start - 1];
-        const auto right = seats[i];
-        const std::int32_t length = i - start;
-        const std::int32_t phase = length % 6;
-        if (left == right) {
-            star = star != (phase >= 3);
-        } else if (phase == 4) {
-            star = !star;
-        } else if (phase != 1) {
-            const double number = std::ldexp(1.0, -((length - 1) / 3));
-            value += left == TGameEngine::Woman ? number : -number;
+        const TestRules::RunShare share =
+            TestRules::ShareOfRun(seats[start - 1], seats[i], i - start);
+        star = star != share.star;
+        if (share.sign != 0) {
+            value += share.sign * std::ldexp(1.0, -share.exponent);
         }
     }
 }

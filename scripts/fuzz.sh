@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang, replays the inputs that once made one fail, and fuzzes
-# each target for a bounded time (default 10 seconds each).
+# Builds the fuzz targets with clang (the fuzz preset), replays the inputs that once made one
+# fail, and fuzzes every target the build lists for a bounded time (default 10 seconds each).
 #   scripts/fuzz.sh [seconds-per-target]
 # New inputs that widen coverage accumulate in fuzz-corpus-work/ and are reused next time.
 set -euo pipefail
@@ -10,12 +10,24 @@ seconds="${1:-10}"
 build="${TEVALUNE_FUZZ_BUILD:-build-fuzz}"
 work=fuzz-corpus-work
 
-CXX=clang++ cmake -S . -B "$build" -DTEVALUNE_FUZZ=ON -DTEVALUNE_GUI=OFF -DTEVALUNE_TESTS=OFF \
-  >/dev/null
+cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
-for target in WholeNumber BoundaryAtPoint Placements; do
-  exe="$build/fuzz/fuzz_$target"
+# Lines "name executable", written by fuzz/CMakeLists.txt for every target it defines.
+targets=()
+[ -f "$build/fuzz-targets.txt" ] && mapfile -t targets <"$build/fuzz-targets.txt"
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "fuzz.sh: the build in $build lists no fuzz target" >&2
+  exit 1
+fi
+
+for line in "${targets[@]}"; do
+  target="${line%% *}"
+  exe="${line#* }"
+  if [ ! -x "$exe" ]; then
+    echo "fuzz_$target is listed but was not built: $exe" >&2
+    exit 1
+  fi
   mkdir -p "$work/$target/corpus" "$work/$target/crashes"
   regressions=(fuzz/regressions/"$target"/*)
   if [ ${#regressions[@]} -gt 0 ]; then
@@ -41,3 +53,4 @@ for target in WholeNumber BoundaryAtPoint Placements; do
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
   echo "fuzz_$target: ${runs:-?} executions in $seconds s, no failure"
 done
+echo "fuzz.sh: ${#targets[@]} targets fuzzed, no failure"

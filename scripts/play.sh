@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing, builds the game (the release preset) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DTEVALUNE_TESTS=OFF >/dev/null
-cmake --build build --parallel "$(nproc)" --target tevalune
-exec build/app/tevalune
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)" --target tevalune
+exec build-release/app/tevalune

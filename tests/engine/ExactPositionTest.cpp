@@ -1,6 +1,7 @@
 #include "BruteForceSolver.h"
 #include "DyadicOracle.h"
 #include "PositionText.h"
+#include "RunShare.h"
 #include "TGameEngine.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,7 @@
 
 namespace {
 
-// Positions are written as in PositionText.h: seat 0 first, W, M or a dot.
-
-// What one run adds, straight from the table of the rules: a number +-2^-k, a star, or
-// nothing.
-struct RunPart {
-    int sign = 0; // 0: no number
-    int k = 0;
-    bool star = false;
-};
-
-RunPart PartOfRun(char left, char right, int length) {
-    const int phase = length % 6;
-    RunPart part;
-    if (left == right) {
-        part.star = phase == 3 || phase == 4 || phase == 5;
-    } else if (phase == 4) {
-        part.star = true;
-    } else if (phase != 1) {
-        part.sign = left == 'W' ? 1 : -1;
-        part.k = (length - 1) / 3;
-    }
-    return part;
-}
+// Positions are written as in SeatText.h: seat 0 first, W, M or a dot.
 
 template <typename Visit> void ForEachRun(const std::string& seats, Visit visit) {
     const int n = static_cast<int>(seats.size());
@@ -48,7 +27,8 @@ template <typename Visit> void ForEachRun(const std::string& seats, Visit visit)
         while (seats[i] == '.') {
             ++i;
         }
-        visit(PartOfRun(seats[start - 1], seats[i], i - start));
+        visit(TestRules::ShareOfRun(TestRules::SeatCodeOf(seats[start - 1]),
+                                    TestRules::SeatCodeOf(seats[i]), i - start));
     }
 }
 
@@ -61,11 +41,11 @@ struct DoubleValue {
 
 DoubleValue DoubleEvaluation(const std::string& seats) {
     DoubleValue v;
-    ForEachRun(seats, [&v](const RunPart& part) {
+    ForEachRun(seats, [&v](const TestRules::RunShare& part) {
         v.result = -1;
         v.star = v.star != part.star;
         if (part.sign != 0) {
-            v.value += part.sign * std::ldexp(1.0, -part.k);
+            v.value += part.sign * std::ldexp(1.0, -part.exponent);
         }
     });
     return v;
@@ -84,11 +64,11 @@ int ScaleFor(const std::string& seats) {
 
 ExactResult ExactEvaluation(const std::string& seats) {
     ExactResult v{0, FixedPoint(ScaleFor(seats)), false};
-    ForEachRun(seats, [&v](const RunPart& part) {
+    ForEachRun(seats, [&v](const TestRules::RunShare& part) {
         v.result = -1;
         v.star = v.star != part.star;
         if (part.sign != 0) {
-            v.value.AddTerm(part.k, part.sign);
+            v.value.AddTerm(part.exponent, part.sign);
         }
     });
     return v;

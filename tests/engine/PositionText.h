@@ -1,20 +1,23 @@
 #pragma once
 
+#include "SeatText.h"
 #include "TGameEngine.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// Positions in tests are written from seat 0 upward: W for a woman, M for a man and a dot
-// for an empty seat, so "W..M" is the table of four seats right after the opening.
+// Positions in the engine's seats, in the notation of SeatText.h.
+
+static_assert(TestRules::Empty == int{TGameEngine::Empty} &&
+                  TestRules::Man == int{TGameEngine::Man} &&
+                  TestRules::Woman == int{TGameEngine::Woman},
+              "the tests write and read the engine's seats in their own codes");
 
 // Overwrites the seats of a game already started with as many seats as the text has.
 inline void WritePosition(TGameEngine& engine, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        engine.Seats[i] = text[i] == 'M'   ? TGameEngine::Man
-                          : text[i] == 'W' ? TGameEngine::Woman
-                                           : TGameEngine::Empty;
+        engine.Seats[i] = static_cast<TGameEngine::SeatCode>(TestRules::SeatCodeOf(text[i]));
     }
 }
 
@@ -28,22 +31,5 @@ inline void LoadPosition(TGameEngine& engine, std::string_view text, std::int32_
 
 // The seats of the game in progress in the same notation; any other code shows as '?'.
 inline std::string PositionText(const TGameEngine& engine) {
-    std::string text;
-    for (std::int32_t i = 0; i < engine.SeatCount; ++i) {
-        switch (engine.Seats[i]) {
-        case TGameEngine::Empty:
-            text += '.';
-            break;
-        case TGameEngine::Man:
-            text += 'M';
-            break;
-        case TGameEngine::Woman:
-            text += 'W';
-            break;
-        default:
-            text += '?';
-            break;
-        }
-    }
-    return text;
+    return TestRules::SeatText(engine.Seats.get(), engine.Seats.get() + engine.SeatCount);
 }

@@ -18,7 +18,37 @@ const QString ownTitle = QStringLiteral("Platform_application_tests");
 
 const QString conversionMessage = QString::fromUtf8("'abc' は整数ではありません");
 
+// What a dispatched handler does after counting its call.
+enum class Handler {
+    Returns,
+    ThrowsConvertError,
+    ThrowsStop,
+    ThrowsAbort,
+    ThrowsRuntimeError,
+    ThrowsInt
+};
+
+void Run(Handler handler, int& calls) {
+    ++calls;
+    switch (handler) {
+    case Handler::Returns:
+        return;
+    case Handler::ThrowsConvertError:
+        throw EConvertError(conversionMessage);
+    case Handler::ThrowsStop:
+        throw Exception(QStringLiteral("Stop!"));
+    case Handler::ThrowsAbort:
+        throw EAbort();
+    case Handler::ThrowsRuntimeError:
+        throw std::runtime_error("boom");
+    case Handler::ThrowsInt:
+        throw 42;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Handler)
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -67,53 +97,37 @@ private slots:
         QCOMPARE(closer.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
-    void DispatchShowsAnEscapedExceptionAndGoesOn() {
-        MessageRecorder recorder;
-        int stepsDone = 0;
-        Dispatch([&] {
-            ++stepsDone;
-            throw EConvertError(conversionMessage);
-        });
-        Dispatch([&] { ++stepsDone; });
-        QCOMPARE(stepsDone, 2);
-        QCOMPARE(recorder.shown.size(), 1);
-        QCOMPARE(recorder.shown[0].kind, MessageRecord::Error);
-        QCOMPARE(recorder.shown[0].text, conversionMessage + ".");
-    }
+    // Each row dispatches its handlers in turn; every handler counts itself, then returns or
+    // throws. Every handler must run (the program goes on after an error), and the recorded
+    // boxes must be exactly those expected.
+    void DispatchedHandlers_data() {
+        QTest::addColumn<QList<Handler>>("handlers");
+        QTest::addColumn<QStringList>("shown"); // "error: text" or "message: text"
 
-    void DispatchKeepsAMessageThatEndsBelowTheFullStop() {
-        MessageRecorder recorder;
-        Dispatch([] { throw Exception(QStringLiteral("Stop!")); });
-        QCOMPARE(recorder.shown.size(), 1);
-        QCOMPARE(recorder.shown[0].text, QStringLiteral("Stop!"));
+        const QString error = QStringLiteral("error: ");
+        QTest::newRow("an escaped exception is shown and the next handler runs")
+            << QList<Handler>{Handler::ThrowsConvertError, Handler::Returns}
+            << QStringList{error + conversionMessage + "."};
+        QTest::newRow("a message that ends below the full stop is kept")
+            << QList<Handler>{Handler::ThrowsStop} << QStringList{error + "Stop!"};
+        QTest::newRow("the silent abort is dropped")
+            << QList<Handler>{Handler::ThrowsAbort} << QStringList{};
+        QTest::newRow("other exceptions give an empty error box")
+            << QList<Handler>{Handler::ThrowsRuntimeError, Handler::ThrowsInt}
+            << QStringList{error, error};
+        QTest::newRow("a handler that succeeds shows nothing")
+            << QList<Handler>{Handler::Returns} << QStringList{};
     }
-
-    void DispatchDropsTheSilentAbort() {
-        MessageRecorder recorder;
-        bool after = false;
-        Dispatch([] { throw EAbort(); });
-        after = true;
-        QVERIFY(after);
-        QVERIFY(recorder.shown.isEmpty());
-    }
-
-    void DispatchShowsOtherExceptionsInAnEmptyErrorBox() {
-        MessageRecorder recorder;
-        Dispatch([] { throw std::runtime_error("boom"); });
-        Dispatch([] { throw 42; });
-        QCOMPARE(recorder.shown.size(), 2);
-        for (const MessageRecord& record : recorder.shown) {
-            QCOMPARE(record.kind, MessageRecord::Error);
-            QCOMPARE(record.text, QString());
-        }
-    }
-
-    void DispatchShowsNothingWhenTheHandlerSucceeds() {
+    void DispatchedHandlers() {
+        QFETCH(QList<Handler>, handlers);
+        QFETCH(QStringList, shown);
         MessageRecorder recorder;
         int calls = 0;
-        Dispatch([&] { ++calls; });
-        QCOMPARE(calls, 1);
-        QVERIFY(recorder.shown.isEmpty());
+        for (const Handler handler : handlers) {
+            Dispatch([&] { Run(handler, calls); });
+        }
+        QCOMPARE(calls, static_cast<int>(handlers.size()));
+        QCOMPARE(recorder.Lines(), shown);
     }
 
     // With the real boxes: the error box opens, is closed, and the program carries on.
@@ -201,5 +215,5 @@ private slots:
     }
 };
 
-TEVALUNE_APPLICATION_TEST_MAIN(ApplicationTest)
+TEVALUNE_TEST_MAIN(ApplicationTest)
 #include "ApplicationTest.moc"

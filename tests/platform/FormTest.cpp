@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-TEVALUNE_APPLICATION_TEST_MAIN(FormTest)
+TEVALUNE_TEST_MAIN(FormTest)
 #include "FormTest.moc"

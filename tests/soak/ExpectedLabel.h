@@ -5,6 +5,7 @@
 // expansion (a dyadic number has a finite one). When the digits beyond the fifteenth are
 // exactly one half, either rounding is a faithful text, and both are returned.
 
+#include "DecimalDigits.h"
 #include "Referee.h"
 
 #include <cstdint>
@@ -13,30 +14,6 @@
 #include <vector>
 
 namespace ExpectedLabel {
-
-// The decimal digits of m * 5^times, most significant first.
-inline std::string TimesPowerOfFive(std::uint64_t m, int times) {
-    std::vector<int> digits; // least significant first
-    for (; m > 0; m /= 10) {
-        digits.push_back(static_cast<int>(m % 10));
-    }
-    for (int t = 0; t < times; ++t) {
-        int carry = 0;
-        for (int& d : digits) {
-            const int product = d * 5 + carry;
-            d = product % 10;
-            carry = product / 10;
-        }
-        for (; carry > 0; carry /= 10) {
-            digits.push_back(carry % 10);
-        }
-    }
-    std::string text;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        text += static_cast<char>('0' + *it);
-    }
-    return text;
-}
 
 // Significant digits d1 d2 ... (no trailing zeros) of the value d1.d2... x 10^exponent.
 inline std::string Layout(bool negative, std::string digits, int exponent, char separator) {
@@ -83,7 +60,7 @@ inline std::vector<std::string> Texts(std::int64_t units, char separator) {
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     // value = magnitude * 2^-Scale = magnitude * 5^Scale * 10^-Scale
-    const std::string all = TimesPowerOfFive(magnitude, Referee::Scale);
+    const std::string all = TestDigits::TimesPowerOfFive(magnitude, Referee::Scale);
     const int exponent = static_cast<int>(all.size()) - 1 - Referee::Scale;
     constexpr std::size_t Precision = 15;
     if (all.size() <= Precision) {

@@ -29,17 +29,6 @@ int ActionsFromEnvironment() {
     return ok && given > 0 ? given : 20000;
 }
 
-QString SeatsText(const Referee::Table& seats) {
-    QString text;
-    for (int code : seats) {
-        text += code == Referee::Man     ? u'M'
-                : code == Referee::Woman ? u'W'
-                : code == 0              ? u'.'
-                                         : u'?';
-    }
-    return text;
-}
-
 QString Describe(const HandlerMirror::Screen& s, const QStringList& messages) {
     QStringList labels;
     for (const QStringList& texts : s.labels) {
@@ -51,8 +40,8 @@ QString Describe(const HandlerMirror::Screen& s, const QStringList& messages) {
         .arg(s.n)
         .arg(s.humanFirst)
         .arg(s.awaiting)
-        .arg(SeatsText(s.seats), labels.join(QStringLiteral(" | ")),
-             messages.join(QStringLiteral(" | ")));
+        .arg(QString::fromStdString(TestRules::SeatText(s.seats.begin(), s.seats.end())),
+             labels.join(QStringLiteral(" | ")), messages.join(QStringLiteral(" | ")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // PLAY: which seat counts start a game, what the new game holds, and what a refused count
 // leaves behind.
+#include "DecimalDigits.h"
 #include "ModalBoxCloser.h"
 #include "WindowTestSupport.h"
 
@@ -115,20 +116,8 @@ void PlayTest::aRealModalBoxWaitsForItsOk() {
 
 // 2^-k in the label format, from the decimal digits of 5^k (2^-k = 5^k x 10^-k).
 static QString PowerOfHalfText(int k) {
-    std::vector<int> digits{1}; // least significant first
-    for (int i = 0; i < k; ++i) {
-        int carry = 0;
-        for (int& d : digits) {
-            const int v = d * 5 + carry;
-            d = v % 10;
-            carry = v / 10;
-        }
-        if (carry)
-            digits.push_back(carry);
-    }
-    QString leading;
-    for (int i = int(digits.size()) - 1; i >= 0 && leading.size() < 16; --i)
-        leading += QChar('0' + digits[i]);
+    const std::string digits = TestDigits::TimesPowerOfFive(1, k);
+    QString leading = QString::fromStdString(digits.substr(0, 16));
     while (leading.size() < 16)
         leading += '0';
     qint64 rounded = leading.left(15).toLongLong() + (leading[15] >= '5' ? 1 : 0);

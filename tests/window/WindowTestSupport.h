@@ -4,7 +4,9 @@
 // and the user's actions sent through the real event handlers.
 #include "Application.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "PositionText.h"
+#include "TestMain.h"
 #include "UTevalune.h"
 
 #include <QMouseEvent>
@@ -15,15 +17,7 @@
 
 class TestWindow {
 public:
-    TestWindow() : form(std::make_unique<TForm1>()) {
-        SetMessageHook([this](const MessageRecord& m) {
-            messages << (m.kind == MessageRecord::Error ? QStringLiteral("error: ")
-                                                        : QStringLiteral("message: ")) +
-                            m.text;
-        });
-        form->show();
-    }
-    ~TestWindow() { SetMessageHook(nullptr); }
+    TestWindow() : form(std::make_unique<TForm1>()) { form->show(); }
 
     // Types the seat count, picks the side and presses PLAY with the mouse.
     void Play(const QString& seatCount, bool humanFirst) {
@@ -55,19 +49,11 @@ public:
                 form->Label20->text()};
     }
     QStringList TakeMessages() {
-        QStringList taken = messages;
-        messages.clear();
+        const QStringList taken = recorder.Lines();
+        recorder.shown.clear();
         return taken;
     }
 
     std::unique_ptr<TForm1> form;
-    QStringList messages;
+    MessageRecorder recorder; // after the form: it stops recording before the form goes
 };
-
-// Qt Test main with our own application object, so that handlers run in its dispatch.
-#define TEVALUNE_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char** argv) {                                                              \
-        TApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 
 #include <QList>
+#include <QStringList>
 
 // Replaces the modal boxes by a list of what they would have shown, for one test.
 class MessageRecorder {
@@ -13,6 +14,17 @@ public:
     ~MessageRecorder() { SetMessageHook(nullptr); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    // What was shown, one line a box: "message: <text>" or "error: <text>".
+    QStringList Lines() const {
+        QStringList lines;
+        for (const MessageRecord& record : shown) {
+            lines << (record.kind == MessageRecord::Error ? QStringLiteral("error: ")
+                                                          : QStringLiteral("message: ")) +
+                         record.text;
+        }
+        return lines;
+    }
 
     QList<MessageRecord> shown;
 };

@@ -4,13 +4,18 @@
 // from the engine so that the fuzz targets and the soak test can hold the game against it.
 // Values are kept exactly, as whole multiples of 2^-Scale.
 
+#include "RunShare.h"
+#include "SeatText.h"
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace Referee {
 
-enum Seat : int { Empty = 0, Man = 1, Woman = 2 };
+using TestRules::Empty;
+using TestRules::Man;
+using TestRules::Woman;
 using Table = std::vector<int>;
 
 // On fewer than MaxSeats + 1 seats no run is longer than 3 * Scale seats, so every term is a
@@ -71,16 +76,8 @@ inline Table Opened(int n) {
     return t;
 }
 
-// One run's share by the length of the run modulo 6, for runs closed by the same sex and for
-// runs closed by different sexes: nothing, a star, or the number 2^-((L - 1) / 3), added when
-// the lower end is a woman and subtracted when it is a man.
-enum class Share { Nothing, Star, Number };
-constexpr Share SameSexShare[6] = {Share::Nothing, Share::Nothing, Share::Nothing,
-                                   Share::Star,    Share::Star,    Share::Star};
-constexpr Share MixedShare[6] = {Share::Number, Share::Nothing, Share::Number,
-                                 Share::Number, Share::Star,    Share::Number};
-
-// The value of a table whose two end seats are occupied (after the opening).
+// The value of a table whose two end seats are occupied (after the opening): the sum of the
+// shares of its runs.
 inline Value Evaluate(const Table& t) {
     Value v;
     const int n = static_cast<int>(t.size());
@@ -97,12 +94,10 @@ inline Value Evaluate(const Table& t) {
         const int length = e - s;
         const int lower = t[s - 1];
         const int upper = t[e];
-        const Share share = (lower == upper ? SameSexShare : MixedShare)[length % 6];
-        if (share == Share::Star) {
-            v.star = !v.star;
-        } else if (share == Share::Number) {
-            const std::int64_t term = std::int64_t{1} << (Scale - (length - 1) / 3);
-            v.units += lower == Woman ? term : -term;
+        const TestRules::RunShare share = TestRules::ShareOfRun(lower, upper, length);
+        v.star = v.star != share.star;
+        if (share.sign != 0) {
+            v.units += share.sign * (std::int64_t{1} << (Scale - share.exponent));
         }
         v.anyEmpty = true;
         s = e;

@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-// Runs a Qt Test object inside the program's own application object, so that Application and
-// the default display of errors are those of the game.
-#define TEVALUNE_APPLICATION_TEST_MAIN(TestObject)                                                 \
+// Runs a Qt Test object inside the program's own application object, so that Application, the
+// default display of errors and the dispatch of handlers are those of the game.
+#define TEVALUNE_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char** argv) {                                                              \
         TApplication app(argc, argv);                                                              \
         TestObject test;                                                                           \
