@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
     desktop-file-utils appstream
   )

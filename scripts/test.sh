@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test (presets in
-# CMakePresets.json): the default build with a short run of every benchmark, a short fuzz of
-# every fuzz target, and the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# with assertions on. Warnings are errors in both test builds.
+# Installs what is missing, checks the formatting, builds everything and runs every test
+# (presets in CMakePresets.json): the default build with a short run of every benchmark, a
+# short fuzz of every fuzz target, and the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer with assertions on. Warnings are errors in both test builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 jobs="$(nproc)"
+
+scripts/format-check.sh
 
 cmake --preset default >/dev/null
 cmake --build --preset default --parallel "$jobs"
