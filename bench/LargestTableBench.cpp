@@ -1,23 +1,13 @@
 // The largest table, 2,147,483,647 seats: PLAY, and the first press after it, for each side.
 // Each runs once (the seat array alone is 8 GiB); run one benchmark per process under
 // /usr/bin/time -v to read its peak memory, as the README shows.
-#include "Application.h"
-#include "MessageBox.h"
-#include "UTevalune.h"
-
-#include <benchmark/benchmark.h>
+#include "WindowBenchMain.h"
 
 #include <limits>
-#include <memory>
 
 namespace {
 
 constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
-
-std::unique_ptr<TForm1> NewWindow() {
-    SetMessageHook([](const MessageRecord&) {});
-    return std::make_unique<TForm1>();
-}
 
 void Play(TForm1& form, bool humanFirst) {
     form.Edit1->setText(QString::number(largest));
@@ -33,7 +23,7 @@ void FirstPress(TForm1& form) {
 
 void BM_LargestPlay(benchmark::State& state) {
     const bool humanFirst = state.range(0) == 1;
-    auto form = NewWindow();
+    auto form = NewBenchWindow();
     for (auto _ : state)
         Play(*form, humanFirst);
     if (form->SeatCount != largest)
@@ -42,7 +32,7 @@ void BM_LargestPlay(benchmark::State& state) {
 
 void BM_LargestFirstPress(benchmark::State& state) {
     const bool humanFirst = state.range(0) == 1;
-    auto form = NewWindow();
+    auto form = NewBenchWindow();
     for (auto _ : state) {
         state.PauseTiming();
         Play(*form, humanFirst);
@@ -70,11 +60,4 @@ BENCHMARK(BM_LargestFirstPress)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TEVALUNE_WINDOW_BENCHMARK_MAIN()

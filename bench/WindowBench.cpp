@@ -1,22 +1,12 @@
 // The window's handlers on large tables, offscreen: PLAY, and one press of the human with
 // the computer's reply.
-#include "Application.h"
-#include "MessageBox.h"
-#include "UTevalune.h"
-
-#include <benchmark/benchmark.h>
+#include "WindowBenchMain.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 namespace {
-
-std::unique_ptr<TForm1> NewWindow() {
-    SetMessageHook([](const MessageRecord&) {});
-    return std::make_unique<TForm1>();
-}
 
 void Play(TForm1& form, std::int64_t seats, bool humanFirst) {
     form.Edit1->setText(QString::number(seats));
@@ -25,7 +15,7 @@ void Play(TForm1& form, std::int64_t seats, bool humanFirst) {
 }
 
 void BM_Play(benchmark::State& state) {
-    auto form = NewWindow();
+    auto form = NewBenchWindow();
     for (auto _ : state)
         Play(*form, state.range(0), false);
     state.counters["seats"] = double(state.range(0));
@@ -35,7 +25,7 @@ BENCHMARK(BM_Play)->Arg(22)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMilli
 // A fresh game with the computer's opening, then a press far round the table: the human's
 // couple, the position's value, the computer's choice, its couple and the value again.
 void BM_PressAndReply(benchmark::State& state) {
-    auto form = NewWindow();
+    auto form = NewBenchWindow();
     for (auto _ : state) {
         state.PauseTiming();
         Play(*form, state.range(0), false);
@@ -51,7 +41,7 @@ BENCHMARK(BM_PressAndReply)->Arg(22)->Arg(1000000)->Unit(benchmark::kMillisecond
 // The same after forty couples of each side spread round the table: many runs, many
 // different values, and a press into one of the long runs left.
 void BM_PressAndReplyMidGame(benchmark::State& state) {
-    auto form = NewWindow();
+    auto form = NewBenchWindow();
     std::int64_t seated = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,11 +68,4 @@ BENCHMARK(BM_PressAndReplyMidGame)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TEVALUNE_WINDOW_BENCHMARK_MAIN()

@@ -216,7 +216,7 @@ pixels_of() {
   IFS='x+' read -r w h x y <<<"$area"
   convert "$work/shot.png" \
     -crop "$((w * scale))x$((h * scale))+$((origin_x + x * scale))+$((origin_y + y * scale))" \
-    +repage -format %c histogram:info:- |
+    +repage -depth 8 -format %c histogram:info:- |
     awk -v c="#$colour" '$3 == c { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
 
@@ -232,6 +232,19 @@ wait_no_colour() {
     sleep 0.25
   done
   fail "$1: the table still shows $blue blue and $red red pixels"
+}
+
+# Waits until a part of the client area shows blue and another shows red (areas as for
+# pixels_of).
+wait_blue_and_red() {
+  local blue_area="$1" red_area="$2" i
+  for i in $(seq 60); do
+    shot
+    [ "$(pixels_of 0000FF "$blue_area")" -gt 0 ] && [ "$(pixels_of FF0000 "$red_area")" -gt 0 ] &&
+      return 0
+    sleep 0.25
+  done
+  fail "$3"
 }
 
 # A new PLAY on the same 22 seats, where the couples at boundaries 6 and 8 touched the outer
@@ -250,23 +263,11 @@ xdotool type 100000
 click 661 571
 wait_no_colour "PLAY on 100,000 seats"
 click 150 450
-for i in $(seq 60); do
-  shot
-  [ "$(pixels_of 0000FF 60x20+525+290)" -gt 0 ] && [ "$(pixels_of FF0000 60x20+525+290)" -gt 0 ] &&
-    break
-  sleep 0.25
-done
-[ "$(pixels_of 0000FF 60x20+525+290)" -gt 0 ] && [ "$(pixels_of FF0000 60x20+525+290)" -gt 0 ] ||
-  fail "the opening couple of 100,000 seats does not show at the right-hand end"
+wait_blue_and_red 60x20+525+290 60x20+525+290 \
+  "the opening couple of 100,000 seats does not show at the right-hand end"
 click_boundary 100000 25000
-for i in $(seq 60); do
-  shot
-  [ "$(pixels_of 0000FF 3x50+300+20)" -gt 0 ] && [ "$(pixels_of FF0000 3x50+297+20)" -gt 0 ] &&
-    break
-  sleep 0.25
-done
-[ "$(pixels_of 0000FF 3x50+300+20)" -gt 0 ] && [ "$(pixels_of FF0000 3x50+297+20)" -gt 0 ] ||
-  fail "the human's couple at boundary 25,000 of 100,000 does not show as a blue and a red line"
+wait_blue_and_red 3x50+300+20 3x50+297+20 \
+  "the human's couple at boundary 25,000 of 100,000 does not show as a blue and a red line"
 echo "100,000 seats: the couples show, $(pixels_of 0000FF) blue and $(pixels_of FF0000) red pixels"
 convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
   "$out/huge-table-${scale}x.png"
