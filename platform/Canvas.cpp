@@ -160,10 +160,10 @@ void TCanvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int 
     const QPointF second = EllipsePoint(box, angles.startDegrees + angles.sweepDegrees, pastTheArc);
     const qreal ratio = image_.devicePixelRatio();
     const QRectF lines = QRectF(centre, first).normalized() | QRectF(centre, second).normalized();
+    const int margin = 2 * int(std::ceil(ratio));
     const QRect nearLines = QRectF(lines.topLeft() * ratio, lines.bottomRight() * ratio)
                                 .toAlignedRect()
-                                .adjusted(-2 * int(std::ceil(ratio)), -2 * int(std::ceil(ratio)),
-                                          2 * int(std::ceil(ratio)), 2 * int(std::ceil(ratio)));
+                                .adjusted(-margin, -margin, margin, margin);
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setClipRegion(FillPixels(box).intersected(nearLines));
     painter.setWorldTransform(QTransform());

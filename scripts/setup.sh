@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the game and the tests need and
-# the machine lacks. Installs nothing when everything is there already.
+# Installs, from Debian's packages, whatever the machine lacks of what is asked for, and
+# nothing when everything is there already:
+#   setup.sh            the build and the game
+#   setup.sh --tests    the same, and what the tests need
+#   setup.sh --windows  only what the Windows check needs: MinGW-w64, Wine, CMake, GoogleTest
 set -euo pipefail
 
-packages=(
-  g++ make cmake pkg-config
-  libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-dejavu-core fonts-ipafont-gothic fonts-wine
-)
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(
-    clang libclang-rt-14-dev clang-format
-    xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
-    desktop-file-utils appstream
+case "${1:-}" in
+--windows)
+  packages=(g++-mingw-w64-x86-64-posix wine64 cmake make libgtest-dev)
+  ;;
+*)
+  packages=(
+    g++ make cmake pkg-config
+    libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core fonts-ipafont-gothic fonts-wine
   )
-fi
+  if [ "${1:-}" = "--tests" ]; then
+    packages+=(
+      clang libclang-rt-14-dev clang-format
+      xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
+      desktop-file-utils appstream
+    )
+  fi
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
