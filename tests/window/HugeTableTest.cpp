@@ -2,6 +2,7 @@
 // goes on. The shortage is real: a child process runs under an address-space limit.
 #include "WindowTestSupport.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 
 #include <cstdio>
@@ -42,9 +43,12 @@ int PlayBeyondMemory(int argc, char** argv) {
     w.TakeMessages();
 
     w.Play("2147483647", true);
+    check(w.recorder.busyCursorAtBox == QList<bool>{false},
+          "the busy cursor is gone before the box");
     check(w.TakeMessages() ==
               QStringList{"message: Not enough memory for a table of 2147483647 seats."},
           "the shortage is announced");
+    check(QGuiApplication::overrideCursor() == nullptr, "no busy cursor after PLAY");
     check(w.Seats() == seats, "the seats of the game in progress are kept");
     check(w.form->SeatCount == 22 && w.form->HumanFirst == 0 && !w.form->AwaitingOpening,
           "the game in progress is kept");

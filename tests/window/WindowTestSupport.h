@@ -50,7 +50,7 @@ public:
     }
     QStringList TakeMessages() {
         const QStringList taken = recorder.Lines();
-        recorder.shown.clear();
+        recorder.Clear();
         return taken;
     }
 

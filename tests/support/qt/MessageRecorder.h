@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QStringList>
 
@@ -9,7 +10,10 @@
 class MessageRecorder {
 public:
     MessageRecorder() {
-        SetMessageHook([this](const MessageRecord& record) { shown.append(record); });
+        SetMessageHook([this](const MessageRecord& record) {
+            shown.append(record);
+            busyCursorAtBox.append(QGuiApplication::overrideCursor() != nullptr);
+        });
     }
     ~MessageRecorder() { SetMessageHook(nullptr); }
     MessageRecorder(const MessageRecorder&) = delete;
@@ -26,5 +30,13 @@ public:
         return lines;
     }
 
+    void Clear() {
+        shown.clear();
+        busyCursorAtBox.clear();
+    }
+
     QList<MessageRecord> shown;
+    // For each box, whether a busy cursor was still set over it: a modal box that waits for
+    // a click must show the normal pointer.
+    QList<bool> busyCursorAtBox;
 };

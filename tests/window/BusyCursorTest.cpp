@@ -1,0 +1,99 @@
+// The busy cursor of a large table covers the work and nothing else: it is gone once PLAY or
+// a press is over, and it never stays over a message box that waits for a click.
+#include "WindowTestSupport.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// Large enough for the handlers to show the busy cursor.
+constexpr int LargeTable = 100000;
+
+bool BusyCursorShown() {
+    return QGuiApplication::overrideCursor() != nullptr;
+}
+
+// A full table of LargeTable seats around the opening couple, with two-seat gaps left open:
+// at boundary humanGap only the human (first player) may seat a couple, at computerGap only
+// the computer (second player). Zero leaves that gap out.
+std::string NearlyFullTable(int humanGap, int computerGap) {
+    std::string text;
+    text.reserve(LargeTable);
+    for (int i = 0; i < LargeTable; ++i) {
+        text += i % 2 == 0 ? 'W' : 'M';
+    }
+    // Who may seat a couple in a gap depends on its outer neighbours: the first player's man
+    // may not sit beside a woman, nor its woman beside a man; the second player's the reverse.
+    auto openGap = [&text](int b, char left, char right) {
+        text[b - 2] = left;
+        text[b - 1] = '.';
+        text[b] = '.';
+        text[b + 1] = right;
+    };
+    if (humanGap != 0) {
+        openGap(humanGap, 'M', 'W');
+    }
+    if (computerGap != 0) {
+        openGap(computerGap, 'W', 'M');
+    }
+    return text;
+}
+
+} // namespace
+
+class BusyCursorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void goneAfterPlayAndPresses();
+    void neverOverAnEndMessage_data();
+    void neverOverAnEndMessage();
+};
+
+void BusyCursorTest::goneAfterPlayAndPresses() {
+    TestWindow w;
+    w.Play(QString::number(LargeTable), false);
+    QCOMPARE(w.form->Seats[0], TGameEngine::Woman);
+    QVERIFY(!BusyCursorShown());
+
+    w.Play(QString::number(LargeTable), true);
+    QVERIFY(!BusyCursorShown());
+    w.Press(300, 300); // the opening, wherever it falls, and the computer's answer
+    QVERIFY(!w.form->AwaitingOpening);
+    QVERIFY(!BusyCursorShown());
+
+    const std::string before = w.Seats();
+    w.PressBoundary(LargeTable / 2);
+    QVERIFY(w.Seats() != before);
+    QVERIFY(!BusyCursorShown());
+    QCOMPARE(w.TakeMessages(), QStringList{});
+}
+
+void BusyCursorTest::neverOverAnEndMessage_data() {
+    QTest::addColumn<int>("computerGap");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the human wins") << 0 << "message: Congratulations!! You win!!";
+    QTest::newRow("the computer wins") << 2000 << "message: Computer win!!";
+}
+
+void BusyCursorTest::neverOverAnEndMessage() {
+    QFETCH(int, computerGap);
+    QFETCH(QString, message);
+    TestWindow w;
+    w.Play(QString::number(LargeTable), true);
+    // A pixel spans dozens of boundaries on this table: the gap goes where the press lands.
+    const TableGeometry::TPoint press = TForm1::LinePoint(LargeTable / 100, 255, LargeTable);
+    const int humanGap = w.form->BoundaryAtPoint(press.x, press.y, LargeTable);
+    QVERIFY(humanGap > 2 && (computerGap == 0 || humanGap + 2 < computerGap));
+    WritePosition(*w.form, NearlyFullTable(humanGap, computerGap));
+    w.form->AwaitingOpening = false;
+    w.Press(press.x, press.y);
+
+    QCOMPARE(w.Seats().find('.'), std::string::npos);
+    QCOMPARE(w.recorder.Lines(), QStringList{message});
+    QCOMPARE(w.recorder.busyCursorAtBox, QList<bool>{false});
+    QVERIFY(!BusyCursorShown());
+}
+
+TEVALUNE_TEST_MAIN(BusyCursorTest)
+
+#include "BusyCursorTest.moc"
