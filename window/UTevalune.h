@@ -12,6 +12,20 @@ class QLabel;
 // who moves first, the seat count and PLAY on the panel to the right. It owns the game
 // state through the engine it derives from; its handlers turn the engine's answers into
 // drawing, label texts and message boxes.
+//
+// The controls keep the names of the window's original design, as do the class and its
+// handlers (Button1Click, FormMouseDown, FormCreate), so that the layout file and the code
+// read alike. What each one is:
+//
+//   Button1               PLAY
+//   Edit1                 the seat count
+//   RadioButton1 / 2      who moves first: the human ("先手") / the computer ("後手")
+//   Label17 / Label18     value / star of the position after the computer's last move
+//   Label19 / Label20     value / star after the human's last move
+//   Label1                the seat count's caption ("座席の数")
+//   Label2 .. Label16     the rules, one line each
+//   Label21               the rules' heading ("ゲームの仕方")
+//   Panel1                the panel that holds them all
 class TForm1 : public TForm, public TGameEngine, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget* owner = nullptr);
