@@ -38,13 +38,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != button_ || event->type() != QEvent::KeyPress)
+        if (watched != button_ || event->type() != QEvent::KeyPress) {
             return false;
+        }
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
             return false;
-        if (!key->isAutoRepeat())
+        }
+        if (!key->isAutoRepeat()) {
             button_->click();
+        }
         return true;
     }
 
@@ -63,8 +66,9 @@ TForm::TForm(QWidget* parent)
     if (Application != nullptr && parent == nullptr) {
         Application->AddForm(this);
     }
-    if (QCoreApplication::instance() != nullptr)
+    if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->installEventFilter(this);
+    }
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
@@ -72,8 +76,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this) {
             setAttribute(Qt::WA_KeyboardFocusChange);
-            if (QWidget* focused = focusWidget())
+            if (QWidget* focused = focusWidget()) {
                 focused->update();
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -24,10 +24,11 @@ constexpr int titleBarDecorationWidth = 96;
 int TitleBarWidth(const QWidget& box, const QString& title) {
     QFont font = box.font();
     font.setBold(true);
-    if (font.pixelSize() > 0)
+    if (font.pixelSize() > 0) {
         font.setPixelSize(font.pixelSize() * 6 / 5);
-    else
+    } else {
         font.setPointSizeF(font.pointSizeF() * 1.2);
+    }
     return QFontMetrics(font).horizontalAdvance(title) + titleBarDecorationWidth;
 }
 
@@ -36,11 +37,13 @@ int TitleBarWidth(const QWidget& box, const QString& title) {
 void ShapeBox(QMessageBox& box, bool hasIcon) {
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
         buttons->setCenterButtons(true);
+    }
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr)
+    if (grid == nullptr) {
         return;
+    }
     // Without an icon the text still stands behind an indent; across the whole row it can be
     // centred.
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -73,8 +76,9 @@ void Show(MessageRecord::Kind kind, const QString& text) {
     // Owned by the window the user sees, so that the box stands centred over it even when
     // the window does not have the focus.
     QWidget* owner = QApplication::activeWindow();
-    if (owner == nullptr && Application != nullptr)
+    if (owner == nullptr && Application != nullptr) {
         owner = Application->MainForm();
+    }
     QMessageBox box(owner);
     box.setWindowTitle(ApplicationTitle());
     // Messages can quote what the user typed: never interpret it as markup.

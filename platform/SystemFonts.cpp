@@ -9,8 +9,9 @@ void RegisterSystemFonts() {
         for (const char* path :
              {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
             const QString file = QString::fromLatin1(path);
-            if (QFile::exists(file))
+            if (QFile::exists(file)) {
                 QFontDatabase::addApplicationFont(file);
+            }
         }
         return true;
     }();

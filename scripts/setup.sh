@@ -19,7 +19,7 @@ case "${1:-}" in
   )
   if [ "${1:-}" = "--tests" ]; then
     packages+=(
-      clang libclang-rt-14-dev clang-format
+      clang libclang-rt-14-dev clang-format clang-tidy
       xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
       desktop-file-utils appstream
     )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything and runs every test
-# (presets in CMakePresets.json): the default build with a short run of every benchmark, a
-# short fuzz of every fuzz target, and the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer with assertions on. Warnings are errors in both test builds.
+# (presets in CMakePresets.json): the default build with a short run of every benchmark,
+# clang-tidy over the program's code, a short fuzz of every fuzz target, and the tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer with assertions on. Warnings are
+# errors in both test builds and in clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -13,6 +14,7 @@ scripts/format-check.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --parallel "$jobs"
 ctest --preset default --parallel "$jobs"
+scripts/tidy.sh build
 
 # A short bounded fuzz of each target (see scripts/fuzz.sh for a longer run).
 scripts/fuzz.sh

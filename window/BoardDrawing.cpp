@@ -46,10 +46,11 @@ std::int64_t NextDifferentLine(std::int64_t k, const SeatLine& line, std::int32_
     std::int64_t differs = std::min(same + step, last + 1); // differs, or ends the quarter
     while (differs - same > 1) {
         const std::int64_t mid = same + (differs - same) / 2;
-        if (SeatLineAt(mid, n) == line)
+        if (SeatLineAt(mid, n) == line) {
             same = mid;
-        else
+        } else {
             differs = mid;
+        }
     }
     return same + 1;
 }

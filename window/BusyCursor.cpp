@@ -4,8 +4,9 @@
 #include <QCursor>
 
 BusyCursor::BusyCursor(bool needed) : active_(needed) {
-    if (active_)
+    if (active_) {
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
 }
 
 BusyCursor::~BusyCursor() {
@@ -13,7 +14,8 @@ BusyCursor::~BusyCursor() {
 }
 
 void BusyCursor::Release() {
-    if (active_)
+    if (active_) {
         QApplication::restoreOverrideCursor();
+    }
     active_ = false;
 }

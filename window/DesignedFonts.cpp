@@ -28,11 +28,13 @@ void TForm1::ApplyDesignedFonts() {
     const QFont large = DesignedFont(21);
     for (QWidget* w : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18),
                        static_cast<QWidget*>(Label19), static_cast<QWidget*>(Label20),
-                       static_cast<QWidget*>(Edit1)})
+                       static_cast<QWidget*>(Edit1)}) {
         w->setFont(large);
+    }
     // Labels size themselves to their text.
-    for (QLabel* label : Panel1->findChildren<QLabel*>())
+    for (QLabel* label : Panel1->findChildren<QLabel*>()) {
         SetCaption(label, label->text());
+    }
     KeepDesignedValueLayout(Label17, Label18);
     KeepDesignedValueLayout(Label19, Label20);
 }

@@ -55,8 +55,9 @@ void TForm1::Button1Click(QObject*) {
         return;
     }
     DrawSeatLines(n);
-    if (HumanFirst == 1)
+    if (HumanFirst == 1) {
         return;
+    }
 
     PaintCouple(n, 0, LowerCode(OpeningSide));
     SeatOpeningCouple(n);
@@ -69,12 +70,14 @@ void TForm1::Button1Click(QObject*) {
 
 void TForm1::FormMouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
     const int n = StrToInt(Edit1->text());
-    if (!Seats || n != SeatCount)
+    if (!Seats || n != SeatCount) {
         return;
-    if (AwaitingOpening)
+    }
+    if (AwaitingOpening) {
         OpeningPress();
-    else
+    } else {
         LaterPress(X, Y);
+    }
 }
 
 // The human's first press seats the opening couple wherever it falls.
@@ -90,8 +93,9 @@ void TForm1::OpeningPress() {
 
 void TForm1::LaterPress(int X, int Y) {
     const std::int32_t b = BoundaryAtPoint(X, Y, SeatCount);
-    if (b == NoBoundary || !CanSeatCouple(SeatCount, b, HumanSide()))
+    if (b == NoBoundary || !CanSeatCouple(SeatCount, b, HumanSide())) {
         return;
+    }
 
     BusyCursor busy(SeatCount >= BusyCursorSeatCount);
     PaintCouple(SeatCount, b, LowerCode(HumanSide()));

@@ -31,20 +31,24 @@ struct Size {
 // The sizes to try, largest first: smaller, then narrower, then smaller again.
 std::vector<Size> Sizes(int designedPixelSize) {
     std::vector<Size> sizes;
-    for (int px = designedPixelSize; px >= readablePixelSize; --px)
+    for (int px = designedPixelSize; px >= readablePixelSize; --px) {
         sizes.push_back({px, QFont::Unstretched});
-    for (int stretch = QFont::Unstretched - 1; stretch >= narrowestStretch; --stretch)
+    }
+    for (int stretch = QFont::Unstretched - 1; stretch >= narrowestStretch; --stretch) {
         sizes.push_back({readablePixelSize, stretch});
-    for (int px = readablePixelSize - 1; px >= smallestPixelSize; --px)
+    }
+    for (int px = readablePixelSize - 1; px >= smallestPixelSize; --px) {
         sizes.push_back({px, narrowestStretch});
+    }
     return sizes;
 }
 
 // The width the text covers when drawn from x = 0: its advance, or its ink where that
 // reaches further.
 int TextExtent(const QFont& font, const QLabel* label, const QString& text) {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         return 0;
+    }
     const QFontMetricsF metrics(font, label);
     return static_cast<int>(
         std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
@@ -92,8 +96,9 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
         font.setPixelSize(size.pixelSize);
         font.setStretch(size.stretch);
         extent = TextExtent(font, valueLabel, value);
-        if (left + extent + starExtent <= visibleRight)
+        if (left + extent + starExtent <= visibleRight) {
             break;
+        }
     }
     SetValueText(valueLabel, font, value, extent);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());

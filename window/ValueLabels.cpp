@@ -5,8 +5,9 @@
 #include "GeneralFloatFormat.h"
 
 QString ValueText(const ExactValue& value) {
-    if (value.IsDouble())
+    if (value.IsDouble()) {
         return FloatToStr(value.ToDouble());
+    }
     const DecimalDigits decimal = value.Decimal(generalFormatDigits);
     return DecimalToStr(decimal.negative, decimal.digits, decimal.exponent10);
 }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# clang-tidy over the program's own code (engine/, platform/, window/, app/) with the checks
+# of .clang-tidy, warnings as errors. Reads the compile commands of a configured and built
+# default build (the window's sources include files that the build generates).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+if [ ! -f "$build/compile_commands.json" ]; then
+  echo "tidy: no $build/compile_commands.json; build the default preset first" >&2
+  exit 1
+fi
+# GCC's warning options in the compile commands are unknown to clang; they are not ours to
+# check here.
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" \
+  -extra-arg=-Wno-unknown-warning-option \
+  "^$PWD/(engine|platform|window|app)/[^/]+\.cpp\$"
