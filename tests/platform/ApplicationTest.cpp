@@ -54,17 +54,17 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void TheApplicationObjectIsGlobal() {
+    void theApplicationObjectIsGlobal() {
         QVERIFY(Application != nullptr);
         QVERIFY(Application == qApp);
     }
 
-    void TitleIsTheExecutableName() {
+    void titleIsTheExecutableName() {
         QCOMPARE(Application->Title(), ownTitle);
         QCOMPARE(TApplication::TitleFromExecutable("/usr/bin/tevalune"), QString("Tevalune"));
     }
 
-    void MessagesGoToTheHook() {
+    void messagesGoToTheHook() {
         MessageRecorder recorder;
         ShowMessage(QStringLiteral("Computer win!!"));
         ShowErrorMessage(QStringLiteral("bad"));
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(recorder.shown[1].text, QStringLiteral("bad"));
     }
 
-    void TheSimpleMessageBoxIsModalWithOneOkButton() {
+    void theSimpleMessageBoxIsModalWithOneOkButton() {
         ModalBoxCloser closer;
         ShowMessage(QStringLiteral("Congratulations!! You win!!"));
         QVERIFY(closer.closed);
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
-    void TheErrorBoxHasAnErrorIconAndShowsTextAsItStands() {
+    void theErrorBoxHasAnErrorIconAndShowsTextAsItStands() {
         ModalBoxCloser closer;
         ShowErrorMessage(QStringLiteral("'<b>22</b>' x."));
         QVERIFY(closer.closed);
@@ -100,7 +100,7 @@ private slots:
     // Each row dispatches its handlers in turn; every handler counts itself, then returns or
     // throws. Every handler must run (the program goes on after an error), and the recorded
     // boxes must be exactly those expected.
-    void DispatchedHandlers_data() {
+    void dispatchedHandlers_data() {
         QTest::addColumn<QList<Handler>>("handlers");
         QTest::addColumn<QStringList>("shown"); // "error: text" or "message: text"
 
@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("a handler that succeeds shows nothing")
             << QList<Handler>{Handler::Returns} << QStringList{};
     }
-    void DispatchedHandlers() {
+    void dispatchedHandlers() {
         QFETCH(QList<Handler>, handlers);
         QFETCH(QStringList, shown);
         MessageRecorder recorder;
@@ -131,7 +131,7 @@ private slots:
     }
 
     // With the real boxes: the error box opens, is closed, and the program carries on.
-    void DispatchOpensTheRealErrorBox() {
+    void dispatchOpensTheRealErrorBox() {
         ModalBoxCloser closer;
         Dispatch([] { throw EConvertError(conversionMessage); });
         QVERIFY(closer.closed);
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(closer.seen.title, ownTitle);
     }
 
-    void HandleExceptionWorksInsideAnyCatchBlock() {
+    void handleExceptionWorksInsideAnyCatchBlock() {
         MessageRecorder recorder;
         try {
             throw EConvertError(QStringLiteral("x"));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(recorder.shown[1].text, QString());
     }
 
-    void ShowExceptionUsesTheDefaultDisplay() {
+    void showExceptionUsesTheDefaultDisplay() {
         MessageRecorder recorder;
         Application->ShowException(EConvertError(QStringLiteral("abc")));
         Application->ShowException(Exception(QString()));
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(recorder.shown[1].text, QString());
     }
 
-    void TheFirstTopLevelFormIsTheMainForm() {
+    void theFirstTopLevelFormIsTheMainForm() {
         QVERIFY(Application->MainForm() == nullptr);
         {
             TForm first;
@@ -184,9 +184,9 @@ private slots:
         QVERIFY(Application->MainForm() == nullptr);
     }
 
-    void RunWithoutAMainFormReturnsAtOnce() { QCOMPARE(Application->Run(), 0); }
+    void runWithoutAMainFormReturnsAtOnce() { QCOMPARE(Application->Run(), 0); }
 
-    void RunShowsTheMainFormCentredAndReturnsZeroWhenItIsClosed() {
+    void runShowsTheMainFormCentredAndReturnsZeroWhenItIsClosed() {
         TForm form;
         form.resize(200, 100);
         bool wasVisible = false;

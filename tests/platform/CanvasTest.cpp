@@ -112,7 +112,7 @@ class CanvasTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void StartsBlankAtDeviceResolution() {
+    void startsBlankAtDeviceResolution() {
         const TCanvas canvas(QSize(600, 400), 1.0, grey);
         QCOMPARE(canvas.Image().size(), QSize(600, 400));
         QCOMPARE(canvas.Size(), QSize(600, 400));
@@ -124,19 +124,19 @@ private slots:
         QCOMPARE(sharp.Size(), QSize(600, 400));
     }
 
-    void DefaultBackgroundIsTheButtonFace() {
+    void defaultBackgroundIsTheButtonFace() {
         const TCanvas canvas(QSize(10, 10));
         QCOMPARE(PixelAt(canvas, 5, 5), clBtnFace());
     }
 
-    void BrushColorReadsBackWhatWasSet() {
+    void brushColorReadsBackWhatWasSet() {
         TableCanvas canvas;
         QCOMPARE(TColor(canvas.Brush.Color), clWhite);
         canvas.Brush.Color = clRed;
         QCOMPARE(TColor(canvas.Brush.Color), clRed);
     }
 
-    void EllipseIsFilledAndOutlined() {
+    void ellipseIsFilledAndOutlined() {
         TableCanvas canvas;
         canvas.Brush.Color = clBlue;
         canvas.Ellipse(20, 20, 580, 580);
@@ -169,7 +169,7 @@ private slots:
         }
     }
 
-    void PieRunsCounterClockwiseFromTheFirstRayToTheSecond() {
+    void pieRunsCounterClockwiseFromTheFirstRayToTheSecond() {
         TableCanvas quarter;
         quarter.Brush.Color = clRed;
         quarter.Pie(20, 20, 580, 580, 580, 300, 300, 20); // right, then up
@@ -184,7 +184,7 @@ private slots:
     }
 
     // The rays need not end on the ellipse: only their directions count.
-    void PieRaysAreDirectionsFromTheCentre() {
+    void pieRaysAreDirectionsFromTheCentre() {
         TableCanvas canvas;
         canvas.Brush.Color = clBlue;
         canvas.Pie(20, 20, 580, 580, 301, 299, 290, 300); // up-right at 45 degrees, then left
@@ -194,7 +194,7 @@ private slots:
 
     // The opening couple's blue seat runs from below line 0 up to it: across angle 0 for the
     // two-seat span tested here.
-    void PieCanSpanAngleZero() {
+    void pieCanSpanAngleZero() {
         TableCanvas canvas;
         canvas.Brush.Color = clBlue;
         canvas.Pie(20, 20, 580, 580, 568, 378, 568, 222);
@@ -204,7 +204,7 @@ private slots:
     }
 
     // An empty sector still shows its colour: a line along the ray, over its black radius.
-    void PieWithCoincidingRaysIsALineOfItsColour() {
+    void pieWithCoincidingRaysIsALineOfItsColour() {
         // Same point, points at different distances on one ray, and a diagonal ray.
         const struct {
             int x1, y1, x2, y2;
@@ -243,7 +243,7 @@ private slots:
     // Two sectors too thin to show their fill, sharing a ray: the first leans on its second
     // ray from the clockwise side, the second on its first ray from the counter-clockwise
     // side, and the black radius between them stays.
-    void ThinSectorsSharingARayShowSideBySide_data() {
+    void thinSectorsSharingARayShowSideBySide_data() {
         QTest::addColumn<QPoint>("a");
         QTest::addColumn<QPoint>("b");
         QTest::addColumn<QPoint>("c");
@@ -264,7 +264,7 @@ private slots:
         }
     }
 
-    void ThinSectorsSharingARayShowSideBySide() {
+    void thinSectorsSharingARayShowSideBySide() {
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
         QFETCH(QPoint, c);
@@ -310,7 +310,7 @@ private slots:
     // Whatever sector a Pie paints, an Ellipse of the same box paints over all of it: sectors
     // of many widths starting at many angles, at both scales and on boxes of even and odd
     // size and of both shapes.
-    void EllipseCoversEveryPieOfItsBox_data() {
+    void ellipseCoversEveryPieOfItsBox_data() {
         QTest::addColumn<QRect>("box");
         QTest::addColumn<qreal>("ratio");
         for (qreal ratio : {1.0, 2.0}) {
@@ -324,7 +324,7 @@ private slots:
         }
     }
 
-    void EllipseCoversEveryPieOfItsBox() {
+    void ellipseCoversEveryPieOfItsBox() {
         QFETCH(QRect, box);
         QFETCH(qreal, ratio);
         TCanvas canvas(QSize(600, 600), ratio, grey);
@@ -358,7 +358,7 @@ private slots:
 
     // A seat of a very large table spans a sliver: it must stay a sliver one way round and
     // become nearly the whole disc the other way.
-    void PieKeepsItsOrientationForTinyAngles() {
+    void pieKeepsItsOrientationForTinyAngles() {
         TableCanvas sliver;
         sliver.Brush.Color = clRed;
         sliver.Pie(20, 20, 580, 580, 580, 300, 580, 299);
@@ -374,7 +374,7 @@ private slots:
     }
 
     // On a box that is not square the sector is still bounded by the two rays themselves.
-    void PieOnAnEllipseIsBoundedByTheRays() {
+    void pieOnAnEllipseIsBoundedByTheRays() {
         TCanvas canvas(QSize(600, 300), 1.0, grey);
         canvas.Brush.Color = clBlue;
         // Centre (300, 150); from the ray to the right to the ray at 135 degrees (up-left).
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(PixelAt(canvas, 300, 250), grey);   // 270 degrees
     }
 
-    void LineToDrawsFromThePenPosition() {
+    void lineToDrawsFromThePenPosition() {
         TableCanvas canvas;
         canvas.MoveTo(10, 10);
         QCOMPARE(CountPixels(canvas.Image(), clBlack), 0);
@@ -413,7 +413,7 @@ private slots:
         }
     }
 
-    void DrawingIsNotAntialiased() {
+    void drawingIsNotAntialiased() {
         TableCanvas canvas;
         canvas.Brush.Color = clBlue;
         canvas.Ellipse(20, 20, 580, 580);
@@ -433,7 +433,7 @@ private slots:
         }
     }
 
-    void RecorderWritesEveryCallInOrder() {
+    void recorderWritesEveryCallInOrder() {
         std::vector<std::string> log;
         TableCanvas canvas;
         canvas.Recorder(&log);
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(log.size(), expected.size());
     }
 
-    void ReportsEveryChangeOfThePicture() {
+    void reportsEveryChangeOfThePicture() {
         TableCanvas canvas;
         int changes = 0;
         canvas.OnChange = [&] { ++changes; };
@@ -489,7 +489,7 @@ private slots:
 
     // On a display with two device pixels per logical pixel the same geometry is drawn with
     // twice the pixels.
-    void DrawsLogicalGeometryAtDeviceResolution() {
+    void drawsLogicalGeometryAtDeviceResolution() {
         TCanvas canvas(QSize(300, 200), 2.0, grey);
         canvas.Brush.Color = clBlue;
         canvas.Ellipse(10, 10, 110, 110);            // centre (60, 60), radius 50
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(thickness, 2);
     }
 
-    void ResizeGrowsAndKeepsThePicture() {
+    void resizeGrowsAndKeepsThePicture() {
         TableCanvas canvas;
         canvas.Brush.Color = clBlue;
         canvas.Ellipse(100, 100, 200, 200);

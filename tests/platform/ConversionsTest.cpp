@@ -15,7 +15,7 @@ private:
     static QString Separator() { return qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR", "."); }
 
 private slots:
-    void StrToIntAcceptsTheWholeNumberSyntax_data() {
+    void strToIntAcceptsTheWholeNumberSyntax_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("plain") << "22" << 22;
@@ -29,13 +29,13 @@ private slots:
         QTest::newRow("largest") << "2147483647" << 2147483647;
         QTest::newRow("smallest") << "-2147483648" << int(-2147483647 - 1);
     }
-    void StrToIntAcceptsTheWholeNumberSyntax() {
+    void strToIntAcceptsTheWholeNumberSyntax() {
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(StrToInt(text), value);
     }
 
-    void StrToIntRaisesTheConversionErrorWithTheText_data() {
+    void strToIntRaisesTheConversionErrorWithTheText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("letters") << "abc" << QString::fromUtf8("'abc' は整数ではありません");
@@ -49,7 +49,7 @@ private slots:
         // The text goes in as it stands, even when it looks like a place marker.
         QTest::newRow("place marker") << "%1%2" << QString::fromUtf8("'%1%2' は整数ではありません");
     }
-    void StrToIntRaisesTheConversionErrorWithTheText() {
+    void strToIntRaisesTheConversionErrorWithTheText() {
         QFETCH(QString, text);
         QFETCH(QString, message);
         try {
@@ -61,7 +61,7 @@ private slots:
         }
     }
 
-    void TheConversionErrorIsAPlatformException() {
+    void theConversionErrorIsAPlatformException() {
         bool caught = false;
         try {
             StrToInt(QStringLiteral("x"));
@@ -71,9 +71,9 @@ private slots:
         QVERIFY(caught);
     }
 
-    void DecimalSeparatorFollowsTheLocale() { QCOMPARE(QString(DecimalSeparator()), Separator()); }
+    void decimalSeparatorFollowsTheLocale() { QCOMPARE(QString(DecimalSeparator()), Separator()); }
 
-    void FloatToStrWritesTheLocaleSeparator_data() {
+    void floatToStrWritesTheLocaleSeparator_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text"); // '.' stands for the separator
         QTest::newRow("zero") << 0.0 << "0";
@@ -84,20 +84,20 @@ private slots:
         QTest::newRow("2^-14") << std::ldexp(1.0, -14) << "6.103515625E-5";
         QTest::newRow("1e15") << 1e15 << "1E15";
     }
-    void FloatToStrWritesTheLocaleSeparator() {
+    void floatToStrWritesTheLocaleSeparator() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(FloatToStr(value), text.replace(u'.', Separator()));
     }
 
-    void DecimalToStrWritesTheLocaleSeparator() {
+    void decimalToStrWritesTheLocaleSeparator() {
         QCOMPARE(DecimalToStr(false, "15625", -2), QString("0.015625").replace(u'.', Separator()));
         QCOMPARE(DecimalToStr(true, "6103515625", -5),
                  QString("-6.103515625E-5").replace(u'.', Separator()));
         QCOMPARE(DecimalToStr(false, "1", 20), QStringLiteral("1E20"));
     }
 
-    void ErrorDisplayTextAddsAFullStopAfterCharactersAboveIt_data() {
+    void errorDisplayTextAddsAFullStopAfterCharactersAboveIt_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << ""
@@ -132,13 +132,13 @@ private slots:
             << QString::fromUtf8("！") << QString::fromUtf8("！.");
         QTest::newRow("outside the BMP") << QString::fromUtf8("a😀") << QString::fromUtf8("a😀.");
     }
-    void ErrorDisplayTextAddsAFullStopAfterCharactersAboveIt() {
+    void errorDisplayTextAddsAFullStopAfterCharactersAboveIt() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(ErrorDisplayText(message), shown);
     }
 
-    void TitleFromExecutable_data() {
+    void titleFromExecutable_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("installed") << "/usr/bin/tevalune"
@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("empty") << ""
                                << "";
     }
-    void TitleFromExecutable() {
+    void titleFromExecutable() {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(::TitleFromExecutable(path), title);

@@ -58,7 +58,7 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void PressesOfEveryButtonReachOnMouseDownInClientCoordinates() {
+    void pressesOfEveryButtonReachOnMouseDownInClientCoordinates() {
         RecordingForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -91,7 +91,7 @@ private slots:
         }
     }
 
-    void FractionalPositionsGiveThePixelTheyFallIn() {
+    void fractionalPositionsGiveThePixelTheyFallIn() {
         RecordingForm form;
         SendMouse(&form, QEvent::MouseButtonPress, QPointF(10.75, 20.5), Qt::LeftButton);
         QCOMPARE(form.presses.size(), 1);
@@ -100,7 +100,7 @@ private slots:
     }
 
     // Through the window system: a double-click is two presses, both handled.
-    void EachPressOfADoubleClickCounts() {
+    void eachPressOfADoubleClickCounts() {
         RecordingForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(direct.presses[0].button, mbRight);
     }
 
-    void PressesOnChildControlsDoNotReachTheForm() {
+    void pressesOnChildControlsDoNotReachTheForm() {
         RecordingForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(form.presses[0].x, 599);
     }
 
-    void AThrowingHandlerIsShownAndTheFormGoesOn() {
+    void aThrowingHandlerIsShownAndTheFormGoesOn() {
         MessageRecorder recorder;
         RecordingForm form;
         int calls = 0;
@@ -153,12 +153,12 @@ private slots:
         QCOMPARE(recorder.shown[2].text, QString());
     }
 
-    void APressWithoutAHandlerDoesNothing() {
+    void aPressWithoutAHandlerDoesNothing() {
         TForm form;
         SendMouse(&form, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
     }
 
-    void TheCanvasCoversTheClientAreaAndStartsInTheFormColour() {
+    void theCanvasCoversTheClientAreaAndStartsInTheFormColour() {
         RecordingForm form;
         QVERIFY(form.Canvas->Size().width() >= 742 && form.Canvas->Size().height() >= 606);
         QCOMPARE(form.Canvas->Image().pixel(300, 300), clBtnFace());
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(GrabbedPixel(Grab(form), 300, 300), clBtnFace());
     }
 
-    void TheWindowShowsWhatIsDrawnAndKeepsIt() {
+    void theWindowShowsWhatIsDrawnAndKeepsIt() {
         RecordingForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(GrabbedPixel(shown, 300, 590), clBlack);
     }
 
-    void GrowingTheWindowKeepsThePicture() {
+    void growingTheWindowKeepsThePicture() {
         RecordingForm form;
         form.Canvas->Brush.Color = clRed;
         form.Canvas->Ellipse(20, 20, 580, 580);
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(form.Canvas->Image().pixel(900, 700), clBtnFace());
     }
 
-    void BoundButtonsRunTheirHandlerThroughDispatch() {
+    void boundButtonsRunTheirHandlerThroughDispatch() {
         MessageRecorder recorder;
         QPushButton button(QStringLiteral("PLAY"));
         QList<QObject*> senders;
