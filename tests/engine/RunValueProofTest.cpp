@@ -358,8 +358,9 @@ void AddEndCouples(const Formula& formula, Ends ends, int r, const Player& playe
 // the upper run has 6(q - u - d) + s, and the option is A * 4^-u + B * 4^(u - q) with the star
 // of the two runs. In u this is monotone or constant where A and B differ in sign or one is 0,
 // convex where both are positive, concave where both are negative: unless it bends away from
-// the player's side, its best member is one of the two ends. If it does bend away, every
-// member is at most A * 4^-(q - fromTop) + B * 4^(first - q) in the player's direction.
+// the player's side, its best member is one of the two ends. If it does bend away, no member
+// is better for the player than A * 4^-(q - fromTop) + B * 4^(first - q), each term at the end
+// where it is best.
 void AddInnerCouples(const Formula& formula, Ends ends, int r, int rho, const Player& player,
                      StepOptions& options) {
     const Shift upperRun = ShiftOf(r - 2 - rho);
