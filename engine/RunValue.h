@@ -19,6 +19,10 @@ struct RunValue {
 inline RunValue ValueOfRun(TGameEngine::SeatCode left, TGameEngine::SeatCode right,
                            std::int32_t length) {
     RunValue run;
+    if (length == 0) {
+        // No seats, no move: worth 0. The pattern below holds from one seat on.
+        return run;
+    }
     const std::int32_t phase = length % 6;
     if (left == right) {
         run.star = phase >= 3;
