@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PositionText.h"
 #include "TGameEngine.h"
 
@@ -22,6 +23,11 @@ struct MoveCase {
 
 void PrintTo(const MoveCase& c, std::ostream* os) {
     *os << c.position << (c.humanFirst == 1 ? " computer second" : " computer first");
+}
+
+std::string Name(const MoveCase& c) {
+    return TestRules::PositionName(c.position) +
+           (c.humanFirst == 1 ? "_ComputerSecond" : "_ComputerFirst");
 }
 
 class ChooseComputerMoveTest : public testing::TestWithParam<MoveCase> {};
@@ -58,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only 7 and 11 are legal; 7 leaves a star, 11 a value of the first player's sign.
         MoveCase{"W.MWWM..WM...M", 0, 11, -1.0, false},
         // Positive values never win for the first player.
-        MoveCase{"WWM......M", 0, 4, 0.0, true}));
+        MoveCase{"WWM......M", 0, 4, 0.0, true}),
+    NameOfCase());
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PositionText.h"
 #include "TGameEngine.h"
 
@@ -40,6 +41,10 @@ void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.position;
 }
 
+std::string Name(const ValueCase& c) {
+    return TestRules::PositionName(c.position);
+}
+
 // A woman .. man run and a man .. woman run of the same length, and no other run.
 ValueCase OppositeRuns(int length) {
     return {"W" + Dots(length) + "MWWM" + Dots(length) + "WMM", 0.0, false, -1};
@@ -64,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"W....MW....WM" + Dots(8) + "M", 0.0, false, -1},
         ValueCase{"W.M", 0.0, false, -1}, ValueCase{"W..M", 1.0, false, -1},
         ValueCase{"WWMM", 0.0, false, 0}, ValueCase{"W....M", 0.0, true, -1},
-        ValueCase{"W.....M", 0.5, false, -1}));
+        ValueCase{"W.....M", 0.5, false, -1}),
+    NameOfCase());
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, PositionValueTest,
@@ -86,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"WWM" + Dots(16) + "WMM", 0.0, true, -1},
         // Numbers add up, with their signs, in any order.
         ValueCase{"W..MW.....M", 1.5, false, -1}, ValueCase{"WWM..WMMW.....M", -0.5, false, -1},
-        ValueCase{"W..MW....MW........M", 1.25, true, -1}));
+        ValueCase{"W..MW....MW........M", 1.25, true, -1}),
+    NameOfCase());
 
 // Each run length from 1 to 20, closed by each pair of ends, in a position that has no
 // other run. The expected contributions are written out by length, apart from the code.
@@ -96,6 +103,14 @@ struct LengthCase {
     bool womanManStar;
     bool sameSexStar; // man .. man and woman .. woman alike
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << "a run of " << c.length << " seats";
+}
+
+std::string Name(const LengthCase& c) {
+    return "Length" + std::to_string(c.length);
+}
 
 class RunLengthTest : public testing::TestWithParam<LengthCase> {};
 
@@ -131,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{13, 0.0, false, false}, LengthCase{14, 0.0625, false, false},
                     LengthCase{15, 0.0625, false, true}, LengthCase{16, 0.0, true, true},
                     LengthCase{17, 0.03125, false, true}, LengthCase{18, 0.03125, false, false},
-                    LengthCase{19, 0.0, false, false}, LengthCase{20, 0.015625, false, false}));
+                    LengthCase{19, 0.0, false, false}, LengthCase{20, 0.015625, false, false}),
+    NameOfCase());
 
 TEST(PositionValueOutputsTest, AreResetOnEveryCall) {
     // The same variables through successive calls, as the window passes them.

@@ -1,5 +1,6 @@
 // The engine's preconditions are checked where assertions are compiled in (the sanitizer
 // build): each case breaks one of them and must stop the program at that check.
+#include "CaseName.h"
 #include "TGameEngine.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,14 @@ struct PreconditionCase {
     std::function<void(TGameEngine&)> call;
     const char* check; // a piece of the failing assertion's text
 };
+
+void PrintTo(const PreconditionCase& c, std::ostream* os) {
+    *os << c.name << ", stopping at \"" << c.check << "\"";
+}
+
+std::string Name(const PreconditionCase& c) {
+    return c.name;
+}
 
 class PreconditionTest : public testing::TestWithParam<PreconditionCase> {};
 
@@ -73,8 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "Empty"},
         PreconditionCase{"TableTooSmall", false, [](TGameEngine& e) { e.StartGame(2, 0); },
                          "seatCount >= 3"}),
-    [](const testing::TestParamInfo<PreconditionCase>& info) {
-        return std::string(info.param.name);
-    });
+    NameOfCase());
 
 } // namespace

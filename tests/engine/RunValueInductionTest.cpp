@@ -6,6 +6,7 @@
 // number or a number plus star, and the value of a run follows from its options by the
 // simplicity theorem; a run whose value is of neither form fails the test. The arithmetic
 // here is exact and its own; the only engine code used is the function checked, ValueOfRun.
+#include "CaseName.h"
 #include "RunValue.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,24 @@ Value S(int whole, int halvings = 0) {
     return {Number(whole, halvings), true};
 }
 
+// The game as {Left's options | Right's options}.
+void PrintTo(const GameCase& c, std::ostream* os) {
+    const auto print = [os](const std::vector<Value>& options) {
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            *os << (i > 0 ? ", " : "") << options[i].Text();
+        }
+    };
+    *os << c.name << " {";
+    print(c.left);
+    *os << " | ";
+    print(c.right);
+    *os << "}";
+}
+
+std::string Name(const GameCase& c) {
+    return c.name;
+}
+
 class GameValueTest : public testing::TestWithParam<GameCase> {};
 
 TEST_P(GameValueTest, GivesTheTextbookValue) {
@@ -342,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameCase{"OneUp", {N(1)}, {S(1)}, std::nullopt},
         GameCase{"HotOneMinusOne", {N(1)}, {N(-1)}, std::nullopt},
         GameCase{"HotWithStars", {S(1, 1)}, {S(-1, 1)}, std::nullopt}),
-    [](const testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+    NameOfCase());
 
 // ---- The runs ----
 

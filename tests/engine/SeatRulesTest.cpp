@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PositionText.h"
 #include "TGameEngine.h"
 
@@ -185,6 +186,14 @@ struct RuleCase {
     bool secondPlayerMay;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.position << " at boundary " << c.boundary;
+}
+
+std::string Name(const RuleCase& c) {
+    return TestRules::PositionName(c.position) + "_At" + std::to_string(c.boundary);
+}
+
 class PlacementRuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(PlacementRuleTest, AllowsOnlyWhatTheRuleAllows) {
@@ -231,13 +240,23 @@ INSTANTIATE_TEST_SUITE_P(
         // ... a woman below and a man above only the second player ...
         RuleCase{"W.MW..MW.M", 5, false, true},
         // ... and a man on both sides neither of them.
-        RuleCase{"WWM..WM..M", 8, false, false}));
+        RuleCase{"WWM..WM..M", 8, false, false}),
+    NameOfCase());
 
 struct HumanMoveCase {
     const char* position;
     std::int32_t humanFirst;
     std::int32_t expected;
 };
+
+void PrintTo(const HumanMoveCase& c, std::ostream* os) {
+    *os << c.position << (c.humanFirst == 1 ? " human first" : " human second");
+}
+
+std::string Name(const HumanMoveCase& c) {
+    return TestRules::PositionName(c.position) +
+           (c.humanFirst == 1 ? "_HumanFirst" : "_HumanSecond");
+}
 
 class FindHumanMoveTest : public testing::TestWithParam<HumanMoveCase> {};
 
@@ -258,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HumanMoveCase{"W....................M", 0, 2},
                     // Several legal boundaries, the smallest after filled and barred ones.
                     HumanMoveCase{"WWM..WM......M", 1, 4}, HumanMoveCase{"WWM..WM......M", 0, 9},
-                    HumanMoveCase{"WWM..WM..M", 0, -1}));
+                    HumanMoveCase{"WWM..WM..M", 0, -1}),
+    NameOfCase());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BruteForceSolver.h"
+#include "CaseName.h"
 #include "PositionText.h"
 #include "TGameEngine.h"
 
@@ -26,6 +27,14 @@ void PrintTo(const GameSetup& g, std::ostream* os) {
         << (g.human == Human::FirstLegal  ? "first legal"
             : g.human == Human::LastLegal ? "last legal"
                                           : "random " + std::to_string(g.seed));
+}
+
+std::string Name(const GameSetup& g) {
+    return std::to_string(g.seatCount) + "Seats_" +
+           (g.humanFirst == 1 ? "HumanFirst_" : "HumanSecond_") +
+           (g.human == Human::FirstLegal  ? "FirstLegal"
+            : g.human == Human::LastLegal ? "LastLegal"
+                                          : "Random" + std::to_string(g.seed));
 }
 
 // Up to this many seats the solver follows the game and holds the computer to best play.
@@ -145,6 +154,6 @@ std::vector<GameSetup> Games() {
     return games;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest, testing::ValuesIn(Games()));
+INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest, testing::ValuesIn(Games()), NameOfCase());
 
 } // namespace

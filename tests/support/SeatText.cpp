@@ -19,4 +19,24 @@ SeatCode SeatCodeOf(char letter) {
     return letter == 'M' ? Man : letter == 'W' ? Woman : Empty;
 }
 
+std::string PositionName(std::string_view text) {
+    std::string name;
+    std::size_t empty = 0;
+    for (const char letter : text) {
+        if (letter == '.') {
+            ++empty;
+            continue;
+        }
+        if (empty > 0) {
+            name += std::to_string(empty);
+            empty = 0;
+        }
+        name += letter;
+    }
+    if (empty > 0) {
+        name += std::to_string(empty);
+    }
+    return name;
+}
+
 } // namespace TestRules

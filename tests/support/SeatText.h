@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Positions in the tests are written from seat 0 upward: W for a woman, M for a man and a dot
 // for an empty seat, so "W..M" is the table of four seats right after the opening.
@@ -17,6 +18,10 @@ char SeatLetter(int code);
 
 // The code of a letter: 'M', 'W', and Empty for anything else.
 SeatCode SeatCodeOf(char letter);
+
+// A position as an identifier, each stretch of empty seats written as its length: "W..M" is
+// "W2M". Test names use it, since they take letters, digits and underscores only.
+std::string PositionName(std::string_view text);
 
 // Seats as text, from any sequence of codes (the engine's array, a referee's table).
 template <typename Iterator> std::string SeatText(Iterator first, Iterator last) {

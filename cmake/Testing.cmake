@@ -1,0 +1,91 @@
+# How every test of ours is registered. Each test carries labels, so that a run can pick one
+# kind (ctest -L unit); the Qt programs run on the offscreen platform, set here and only here.
+include(GoogleTest)
+
+# tevalune_add_test(<name> COMMAND <command> [<arg>...] LABELS <label>...
+#                   [QT] [SCALE <factor>] [LOCALE <locale>] [ENVIRONMENT <VAR=value>...]
+#                   [TIMEOUT <seconds>] [PROPERTIES <property> <value>...])
+# QT runs the command on Qt's offscreen platform; SCALE fixes Qt's scale factor with the
+# screen's own scaling off; LOCALE sets LC_ALL, which chooses Qt's locale on Linux.
+function(tevalune_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "SCALE;LOCALE;TIMEOUT"
+                        "COMMAND;LABELS;ENVIRONMENT;PROPERTIES")
+  if(NOT arg_COMMAND OR NOT arg_LABELS OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tevalune_add_test(${name}): give COMMAND and LABELS, and nothing else "
+                        "unknown (${arg_UNPARSED_ARGUMENTS})")
+  endif()
+  set(environment)
+  if(arg_QT)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(arg_SCALE)
+    list(APPEND environment QT_SCALE_FACTOR=${arg_SCALE} QT_ENABLE_HIGHDPI_SCALING=0)
+  endif()
+  if(arg_LOCALE)
+    list(APPEND environment LC_ALL=${arg_LOCALE})
+  endif()
+  list(APPEND environment ${arg_ENVIRONMENT})
+
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}" ${arg_PROPERTIES})
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+  if(arg_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()
+
+# tevalune_gtest_suite(<target> LABELS <label>)
+# A GoogleTest program: one CTest test per case where the build can list them by running it,
+# named by the cases' own names (the parameter's printed value is left out: the suites name
+# their cases). A cross build cannot run it, so there the whole suite is one test, run through
+# CMAKE_CROSSCOMPILING_EMULATOR (Wine). One label only: gtest_discover_tests would split a list.
+function(tevalune_gtest_suite target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS")
+  list(LENGTH arg_LABELS label_count)
+  if(NOT label_count EQUAL 1 OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tevalune_gtest_suite(${target}): give one label (LABELS), and nothing else")
+  endif()
+  if(CMAKE_CROSSCOMPILING)
+    tevalune_add_test(${target} COMMAND ${target} LABELS ${arg_LABELS} TIMEOUT 600)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${arg_LABELS})
+  endif()
+endfunction()
+
+# tevalune_qt_test(<name> [PROGRAM <target>] [SOURCES <file>... [LIBRARIES <library>...]]
+#                  LABELS <label>... [SCALE <factor>] [LOCALE <locale>]
+#                  [ENVIRONMENT <VAR=value>...] [TIMEOUT <seconds>])
+# A Qt Test program (by default named as the test), run as one CTest test on the offscreen
+# platform. With SOURCES the call builds the program, with Qt Test and the shared helpers of
+# tests/support/qt; without, it runs a program built by an earlier call once more, under
+# other settings (another scale or locale).
+function(tevalune_qt_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;SCALE;LOCALE;TIMEOUT"
+                        "SOURCES;LIBRARIES;LABELS;ENVIRONMENT")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tevalune_qt_test(${name}): unknown ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_PROGRAM)
+    set(arg_PROGRAM ${name})
+  endif()
+  if(arg_SOURCES)
+    add_executable(${arg_PROGRAM} ${arg_SOURCES})
+    set_target_properties(${arg_PROGRAM} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${arg_PROGRAM} PRIVATE tevalune_qt_test_support ${arg_LIBRARIES})
+    tevalune_warnings(${arg_PROGRAM})
+  elseif(arg_LIBRARIES OR NOT TARGET ${arg_PROGRAM})
+    message(FATAL_ERROR "tevalune_qt_test(${name}): LIBRARIES go with SOURCES, in the call "
+                        "that builds ${arg_PROGRAM}")
+  endif()
+  set(settings)
+  foreach(setting SCALE LOCALE TIMEOUT)
+    if(arg_${setting})
+      list(APPEND settings ${setting} ${arg_${setting}})
+    endif()
+  endforeach()
+  tevalune_add_test(${name} COMMAND ${arg_PROGRAM} QT LABELS ${arg_LABELS} ${settings}
+                    ENVIRONMENT ${arg_ENVIRONMENT})
+endfunction()
