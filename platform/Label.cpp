@@ -6,7 +6,7 @@
 
 namespace {
 
-CaptionHook& Hook() {
+CaptionHook& CurrentCaptionHook() {
     static CaptionHook hook;
     return hook;
 }
@@ -16,8 +16,8 @@ CaptionHook& Hook() {
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->resize(label->sizeHint().width(), label->height());
-    if (Hook())
-        Hook()(label, text);
+    if (CurrentCaptionHook())
+        CurrentCaptionHook()(label, text);
 }
 
 int CaptionWidth(const QLabel* label, const QString& text) {
@@ -37,5 +37,5 @@ int CaptionWidth(const QLabel* label, const QString& text) {
 }
 
 void SetCaptionHook(CaptionHook hook) {
-    Hook() = std::move(hook);
+    CurrentCaptionHook() = std::move(hook);
 }
