@@ -26,7 +26,7 @@ rm -rf "$work"
 mkdir -p "$work"
 start=$SECONDS
 deb="$("$root/scripts/package.sh" | tail -n 1)"
-deb="$root/$deb"
+[ -f "$deb" ] || fail "scripts/package.sh made no package"
 echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes) in $((SECONDS - start)) s"
 
 version="$(sed -n 's/^project(Tevalune VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
