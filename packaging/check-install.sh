@@ -22,6 +22,9 @@ expect_file "share/applications/$id.desktop"
 expect_file "share/icons/hicolor/32x32/apps/$id.png"
 expect_file "share/icons/hicolor/scalable/apps/$id.svg"
 expect_file "share/metainfo/$id.metainfo.xml"
+expect_file share/man/man6/tevalune.6.gz
+expect_file share/doc/tevalune/copyright
+expect_file share/doc/tevalune/changelog.gz
 [ -x "$prefix/bin/tevalune" ] || { echo "bin/tevalune is not executable"; status=1; }
 [ $status -eq 0 ] || exit 1
 

@@ -199,6 +199,21 @@ void TCanvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int 
     Changed();
 }
 
+void TCanvas::PenRing(int left, int top, int right, int bottom, int innerLeft, int innerTop,
+                      int innerRight, int innerBottom) {
+    FitClientArea();
+    // A copy: the second look-up may drop the first box's pixels from the cache.
+    const QRegion outer = FillPixels(Box(left, top, right, bottom));
+    const QRegion ring =
+        outer.subtracted(FillPixels(Box(innerLeft, innerTop, innerRight, innerBottom)));
+    CanvasPainter painter(image_, Brush.Color);
+    const qreal ratio = image_.devicePixelRatio();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio)); // device pixels
+    painter.setClipRegion(ring);
+    painter.fillRect(ring.boundingRect(), painter.pen().color());
+    Changed();
+}
+
 void TCanvas::MoveTo(int x, int y) {
     Record(CallText("MoveTo", {x, y}));
     penPos_ = QPoint(x, y);

@@ -67,6 +67,13 @@ public:
     // first eight arguments.
     void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2,
              TThinSector thin = TThinSector::Middle);
+    // Paints with the pen the ring between the outlines of two ellipses, the second inside
+    // the first: what lines drawn across it all round, closer together than a pixel, cover
+    // together, without the gaps that each line's own pixels leave between them. The pixels
+    // of the inner ellipse's fill are left as they are. The recorder does not see it; it sees
+    // the lines.
+    void PenRing(int left, int top, int right, int bottom, int innerLeft, int innerTop,
+                 int innerRight, int innerBottom);
     void MoveTo(int x, int y);
     // A line with the pen from the pen position to (x, y), which becomes the pen position.
     void LineTo(int x, int y);

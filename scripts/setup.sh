@@ -2,7 +2,8 @@
 # Installs, from Debian's packages, whatever the machine lacks of what is asked for, and
 # nothing when everything is there already:
 #   setup.sh            the build and the game
-#   setup.sh --tests    the same, and what the tests need
+#   setup.sh --package  the same, and what the Debian package needs
+#   setup.sh --tests    all of that, and what the tests need
 #   setup.sh --windows  only what the Windows check needs: MinGW-w64, Wine, CMake, GoogleTest
 set -euo pipefail
 
@@ -17,11 +18,14 @@ case "${1:-}" in
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core fonts-ipafont-gothic fonts-wine
   )
+  if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--tests" ]; then
+    packages+=(dpkg-dev file)
+  fi
   if [ "${1:-}" = "--tests" ]; then
     packages+=(
       clang libclang-rt-14-dev clang-format clang-tidy
       xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
-      desktop-file-utils appstream
+      desktop-file-utils appstream lintian
     )
   fi
   ;;

@@ -71,6 +71,12 @@ void TForm1::DrawTable() {
 }
 
 void TForm1::DrawSeatLines(std::int32_t n) {
+    // Lines closer together than a pixel cover the whole ring, but drawn one by one their
+    // pixels step past each other and leave white gaps; the canvas paints what they cover.
+    if (TableGeometry::SeatsNarrowerThanAPixel(n)) {
+        Canvas->PenRing(OuterBox.left, OuterBox.top, OuterBox.right, OuterBox.bottom, InnerBox.left,
+                        InnerBox.top, InnerBox.right, InnerBox.bottom);
+    }
     // Lines 0 .. n-1 in order; a line whose pixels are those of the line drawn just before
     // is not drawn again, which changes nothing on the table.
     bool drawnAny = false;

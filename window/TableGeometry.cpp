@@ -27,6 +27,10 @@ TPoint LinePoint(std::int64_t k, double r, std::int32_t n) {
     return {CentreX + Truncate(r * std::cos(angle)), CentreY - Truncate(r * std::sin(angle))};
 }
 
+bool SeatsNarrowerThanAPixel(std::int32_t n) {
+    return 2.0 * Pi * OuterRadius < double(n);
+}
+
 std::int32_t BoundaryAtPoint(std::int32_t X, std::int32_t Y, std::int32_t n) {
     const double x = double(X) - CentreX;
     const double y = CentreY - double(Y);

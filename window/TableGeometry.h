@@ -38,6 +38,10 @@ constexpr TBox InnerBox = CircleBox(InnerRadius);
 // before it is added to the centre; k may be any integer (line k + n is line k).
 TPoint LinePoint(std::int64_t k, double r, std::int32_t n);
 
+// Whether the seats of an n-seat table are narrower than a pixel even where they are widest,
+// at the outer circle: from 1,760 seats on. Their lines, a pixel wide, then cover the ring.
+bool SeatsNarrowerThanAPixel(std::int32_t n);
+
 // The answer for a point that names no boundary; the same as the engine's.
 constexpr std::int32_t NoBoundary = -1;
 

@@ -76,11 +76,12 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
     const QFont designed = valueLabel->property(designedFontKey).value<QFont>();
     const QPoint starAt = starLabel->property(designedPosKey).toPoint();
     const int left = valueLabel->x();
-    SetCaption(starLabel, star);
 
+    // The value label's caption is set before its star's.
     const int designedExtent = TextExtent(designed, valueLabel, value);
     if (left + designedExtent <= starAt.x()) {
         SetValueText(valueLabel, designed, value, designedExtent);
+        SetCaption(starLabel, star);
         starLabel->move(starAt);
         return;
     }
@@ -89,7 +90,7 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
         designedClientWidth -
         valueLabel->parentWidget()->mapTo(valueLabel->window(), QPoint(0, 0)).x();
     const int starExtent =
-        std::max(starLabel->width(), TextExtent(starLabel->font(), starLabel, star));
+        std::max(CaptionWidth(starLabel, star), TextExtent(starLabel->font(), starLabel, star));
     QFont font = designed;
     int extent = designedExtent;
     for (const Size& size : Sizes(designed.pixelSize())) {
@@ -101,5 +102,6 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
         }
     }
     SetValueText(valueLabel, font, value, extent);
+    SetCaption(starLabel, star);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
 }

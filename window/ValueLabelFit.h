@@ -16,7 +16,7 @@ class QLabel;
 // call once, after the designed fonts are applied.
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel);
 
-// Shows the two texts; the value label also gives its whole text as tooltip and accessible
-// name, since a condensed or small value may be hard to read.
+// Shows the two texts, the value's first; the value label also gives its whole text as
+// tooltip and accessible name, since a condensed or small value may be hard to read.
 void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
                     const QString& star);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -385,6 +387,55 @@ private slots:
         QCOMPARE(PixelAt(canvas, 208, 73), grey);    // 140 degrees
         QCOMPARE(PixelAt(canvas, 100, 100), grey);   // 166 degrees
         QCOMPARE(PixelAt(canvas, 300, 250), grey);   // 270 degrees
+    }
+
+    // Everything between the outlines of the two circles turns black; the inner disc and
+    // what lies outside the outer circle keep their colours. The recorder sees nothing.
+    void penRingPaintsBetweenTheOutlines_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("scale 1") << qreal(1);
+        QTest::newRow("scale 2") << qreal(2);
+    }
+
+    void penRingPaintsBetweenTheOutlines() {
+        QFETCH(qreal, ratio);
+        TCanvas canvas(QSize(600, 600), ratio, grey);
+        canvas.Brush.Color = clWhite;
+        canvas.Ellipse(20, 20, 580, 580);
+        canvas.Brush.Color = clBlue;
+        canvas.Ellipse(70, 70, 530, 530);
+        std::vector<std::string> log;
+        canvas.Recorder(&log);
+        canvas.PenRing(20, 20, 580, 580, 70, 70, 530, 530);
+        QVERIFY(log.empty());
+        QCOMPARE(TColor(canvas.Brush.Color), clBlue);
+        const QImage& image = canvas.Image();
+        int ring = 0, disc = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const double r = std::hypot((x + 0.5) / ratio - 300, (y + 0.5) / ratio - 300);
+                const TColor pixel = image.pixel(x, y);
+                const TColor expected = r >= 230 && r <= 280 ? clBlack
+                                        : r < 229            ? clBlue
+                                        : r > 281            ? grey
+                                                             : pixel; // the outlines
+                if (pixel != expected) {
+                    QFAIL(qPrintable(QString("pixel (%1, %2) at radius %3 is %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(r)
+                                         .arg(pixel, 8, 16)));
+                }
+                ring += expected == clBlack;
+                disc += expected == clBlue;
+                outside += expected == grey;
+            }
+        }
+        // The areas of the ring, of the disc and of what lies outside the table, less a margin.
+        const double area = ratio * ratio * std::numbers::pi;
+        QVERIFY(ring > 0.99 * area * (280 * 280 - 230 * 230));
+        QVERIFY(disc > 0.99 * area * 229 * 229);
+        QVERIFY(outside > 0.99 * (ratio * ratio * 600 * 600 - area * 281 * 281));
     }
 
     void lineToDrawsFromThePenPosition() {

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "Label.h"
 #include "MessageRecorder.h"
 #include "TestMain.h"
 
@@ -219,6 +220,23 @@ private slots:
         QCOMPARE(senders[0], &button);
         QCOMPARE(recorder.shown.size(), 1);
         QCOMPARE(recorder.shown[0].text, QStringLiteral("'' は整数ではありません."));
+    }
+
+    // A label measured for a caption keeps its own, and SetCaption then gives it that width.
+    void captionWidthIsTheWidthSetCaptionGives() {
+        RecordingForm form;
+        QFont font = form.label.font();
+        font.setPixelSize(21);
+        form.label.setFont(font);
+        for (const QString& text : {QString(), QStringLiteral("*"), QStringLiteral("0.015625"),
+                                    QStringLiteral("座席の数")}) {
+            const QString before = form.label.text();
+            const int measured = CaptionWidth(&form.label, text);
+            QCOMPARE(form.label.text(), before);
+            SetCaption(&form.label, text);
+            QCOMPARE(form.label.width(), measured);
+        }
+        QCOMPARE(form.label.width(), QFontMetrics(font).horizontalAdvance("座席の数"));
     }
 };
 

@@ -42,6 +42,24 @@ int SeatColouredPixels(const QImage& image) {
     return count;
 }
 
+// Whether a pixel's centre lies between radius 230 and 280 from the table's centre: on the
+// ring, where it is neither on the white inner disc nor outside the table.
+bool InRing(const QImage& image, int x, int y) {
+    const double ratio = image.devicePixelRatio();
+    const double r = std::hypot((x + 0.5) / ratio - 300, (y + 0.5) / ratio - 300);
+    return r >= 230 && r <= 280;
+}
+
+int WhitePixelsInRing(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += (line[x] | 0xff000000u) == QRgb(clWhite) && InRing(image, x, y);
+    }
+    return count;
+}
+
 // Boundaries to paint on an n-seat table: all of them on small tables, otherwise a spread
 // round the table with the quarter turns and their neighbours, where the rays are steepest
 // and shallowest.
@@ -125,6 +143,23 @@ void ExpectCoupleShows(const QImage& image, std::int32_t b, std::int32_t n,
              qPrintable(where + ": the colours are on the wrong sides"));
 }
 
+// The couples seated since the seats read `before`, each checked to show beside its
+// boundary; returns how many there were.
+int CouplesSeatedSince(const TestWindow& w, const std::string& before) {
+    const std::string after = w.Seats();
+    const auto seats = std::int32_t(after.size());
+    int couples = 0;
+    for (std::int32_t s = 0; s + 1 < seats; ++s) {
+        if (before[s] == '.' && after[s] != '.') {
+            ExpectCoupleShows(w.form->Canvas->Image(), s + 1, seats,
+                              after[s] == 'M' ? TGameEngine::Man : TGameEngine::Woman);
+            ++couples;
+            ++s;
+        }
+    }
+    return couples;
+}
+
 } // namespace
 
 class DrawingTest : public QObject {
@@ -140,6 +175,8 @@ private slots:
     void everyCoupleShowsBothColours();
     void playedCouplesShowOnHugeTables_data();
     void playedCouplesShowOnHugeTables();
+    void ringHasNoGapsOnHugeTables_data();
+    void ringHasNoGapsOnHugeTables();
 };
 
 void DrawingTest::playRecordsTheOpeningCouple() {
@@ -200,11 +237,18 @@ void DrawingTest::refusedPlayLeavesOnlyTheEmptyTable() {
     QCOMPARE(PixelAt(f, QPoint(onLine1.x, onLine1.y)), QRgb(clWhite)); // no other seat lines
 }
 
+// Lines whose pixels are those of the line before are not drawn again: the picture is that
+// of every line drawn. Where seats are narrower than a pixel the lines cover the ring, and the
+// picture differs from every line drawn one by one only in the gaps those leave on it, which
+// are black.
 void DrawingTest::seatLinesOfAHugeTableMatchDrawingEveryLine() {
-    for (int n : {5000, 200003}) {
+    for (int n : {1759, 5000, 200003}) {
         TestWindow skipping, everyLine;
+        std::vector<std::string> log;
+        skipping.form->Canvas->Recorder(&log);
         skipping.form->DrawTable();
         skipping.form->DrawSeatLines(n);
+        QVERIFY(log.size() < 4 + 2 * std::size_t(n)); // some lines were not drawn again
         TCanvas& c = *everyLine.form->Canvas;
         everyLine.form->DrawTable();
         for (int k = 0; k < n; ++k) {
@@ -213,7 +257,25 @@ void DrawingTest::seatLinesOfAHugeTableMatchDrawingEveryLine() {
             c.MoveTo(a.x, a.y);
             c.LineTo(b.x, b.y);
         }
-        QCOMPARE(skipping.form->Canvas->Image(), everyLine.form->Canvas->Image());
+        const QImage& drawn = skipping.form->Canvas->Image();
+        const QImage& lines = c.Image();
+        if (n < 1760) {
+            QCOMPARE(drawn, lines);
+            continue;
+        }
+        int gaps = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) == lines.pixel(x, y))
+                    continue;
+                QVERIFY2((drawn.pixel(x, y) | 0xff000000u) == QRgb(clBlack) &&
+                             (lines.pixel(x, y) | 0xff000000u) == QRgb(clWhite),
+                         qPrintable(QString("%1 seats: pixel (%2, %3)").arg(n).arg(x).arg(y)));
+                ++gaps;
+            }
+        }
+        QVERIFY(gaps > 0);
+        QCOMPARE(WhitePixelsInRing(drawn), 0);
     }
     // Only lines that differ from the one drawn just before are drawn.
     TestWindow w;
@@ -308,20 +370,37 @@ void DrawingTest::playedCouplesShowOnHugeTables() {
         const std::string before = w.Seats();
         const double angle = 2 * std::numbers::pi * turn;
         w.Press(300 + int(255 * std::cos(angle)), 300 - int(255 * std::sin(angle)));
-        const std::string after = w.Seats();
-        int couples = 0;
-        for (int s = 0; s + 1 < seats; ++s) {
-            if (before[s] == '.' && after[s] != '.') {
-                ExpectCoupleShows(w.form->Canvas->Image(), s + 1, seats,
-                                  after[s] == 'M' ? TGameEngine::Man : TGameEngine::Woman);
-                ++couples;
-                ++s;
-            }
-        }
-        QCOMPARE(couples, 2); // the human's and the computer's
+        QCOMPARE(CouplesSeatedSince(w, before), 2); // the human's and the computer's
     }
     w.Play("2", false); // refused after DrawTable: the empty table stays
     QCOMPARE(SeatColouredPixels(w.form->Canvas->Image()), 0);
+}
+
+void DrawingTest::ringHasNoGapsOnHugeTables_data() {
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<qreal>("ratio");
+    for (int n : {1760, 100000, 10000000})
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%d seats, scale %g", n, ratio) << n << ratio;
+}
+
+// Seats narrower than a pixel: PLAY leaves no white pixel on the ring between the circles,
+// and the opening couple and those of a press show on it as a blue and a red line each.
+void DrawingTest::ringHasNoGapsOnHugeTables() {
+    QFETCH(int, seats);
+    QFETCH(qreal, ratio);
+    TestWindow w;
+    UseDevicePixelRatio(*w.form, ratio);
+    w.Play(QString::number(seats), false);
+    const QImage& image = w.form->Canvas->Image();
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(WhitePixelsInRing(image), 0);
+    ExpectCoupleShows(image, 0, seats, TGameEngine::Man);
+
+    const std::string before = w.Seats();
+    w.Press(300, 45); // straight up
+    QCOMPARE(WhitePixelsInRing(w.form->Canvas->Image()), 0);
+    QCOMPARE(CouplesSeatedSince(w, before), 2); // the human's and the computer's
 }
 
 TEVALUNE_TEST_MAIN(DrawingTest)

@@ -1,6 +1,7 @@
 // PLAY: which seat counts start a game, what the new game holds, and what a refused count
 // leaves behind.
 #include "DecimalDigits.h"
+#include "Label.h"
 #include "ModalBoxCloser.h"
 #include "WindowTestSupport.h"
 
@@ -13,6 +14,7 @@ private slots:
     void playTwiceStartsAfresh();
     void aRealModalBoxWaitsForItsOk();
     void valueBeyondTheDoubleRangeKeepsItsExponent();
+    void labelsAreSetInTheirOrder();
 };
 
 void PlayTest::startsOrRefuses_data() {
@@ -140,6 +142,40 @@ void PlayTest::valueBeyondTheDoubleRangeKeepsItsExponent() {
     w.Play("5000", false);
     QCOMPARE(w.Labels().at(0), PowerOfHalfText(1665));
     QCOMPARE(PowerOfHalfText(14), QString("6.103515625E-5")); // the oracle itself
+}
+
+// Records, in order, the caption of each label that is set, as "Label17=text".
+class CaptionRecorder {
+public:
+    CaptionRecorder() {
+        SetCaptionHook([this](const QLabel* label, const QString& text) {
+            set << label->objectName() + "=" + text;
+        });
+    }
+    ~CaptionRecorder() { SetCaptionHook(nullptr); }
+    CaptionRecorder(const CaptionRecorder&) = delete;
+    CaptionRecorder& operator=(const CaptionRecorder&) = delete;
+
+    QStringList set;
+};
+
+// PLAY empties Label17, Label18, Label19 and Label20 in this order, then shows the
+// computer's value before its star; a press shows the human's pair, then the computer's.
+void PlayTest::labelsAreSetInTheirOrder() {
+    TestWindow w;
+    w.Play("22", true);
+    w.Press(10, 10); // all four labels show something
+    CaptionRecorder captions;
+    w.Play("22", false);
+    QCOMPARE(captions.set, (QStringList{"Label17=", "Label18=", "Label19=", "Label20=",
+                                        "Label17=0.015625", "Label18="}));
+    captions.set.clear();
+    w.PressBoundary(2); // the human, second player: a couple at boundary 2
+    QCOMPARE(captions.set.size(), 4);
+    QCOMPARE(captions.set[0].section('=', 0, 0), QString("Label19"));
+    QCOMPARE(captions.set[1].section('=', 0, 0), QString("Label20"));
+    QCOMPARE(captions.set[2].section('=', 0, 0), QString("Label17"));
+    QCOMPARE(captions.set[3].section('=', 0, 0), QString("Label18"));
 }
 
 TEVALUNE_TEST_MAIN(PlayTest)

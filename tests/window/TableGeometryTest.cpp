@@ -97,3 +97,12 @@ TEST(TableBoxes, OuterAndInnerCircle) {
     EXPECT_EQ(TableGeometry::OuterBox, (TableGeometry::TBox{20, 20, 580, 580}));
     EXPECT_EQ(TableGeometry::InnerBox, (TableGeometry::TBox{70, 70, 530, 530}));
 }
+
+// A seat's arc on the outer circle is 2*pi*280/n pixels: 1.0004 on 1,759 seats, 0.9996 on
+// 1,760.
+TEST(SeatsNarrowerThanAPixel, FromSeventeenHundredSixtySeatsOn) {
+    EXPECT_FALSE(TableGeometry::SeatsNarrowerThanAPixel(22));
+    EXPECT_FALSE(TableGeometry::SeatsNarrowerThanAPixel(1759));
+    EXPECT_TRUE(TableGeometry::SeatsNarrowerThanAPixel(1760));
+    EXPECT_TRUE(TableGeometry::SeatsNarrowerThanAPixel(2147483647));
+}
