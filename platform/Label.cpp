@@ -16,8 +16,9 @@ CaptionHook& CurrentCaptionHook() {
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->resize(label->sizeHint().width(), label->height());
-    if (CurrentCaptionHook())
+    if (CurrentCaptionHook()) {
         CurrentCaptionHook()(label, text);
+    }
 }
 
 int CaptionWidth(const QLabel* label, const QString& text) {

@@ -9,8 +9,17 @@ if [ ! -f "$build/compile_commands.json" ]; then
   echo "tidy: no $build/compile_commands.json; build the default preset first" >&2
   exit 1
 fi
+# Our sources, and the headers that are ours: not the ones the build generates, nor Qt's.
+ours="$PWD/(engine|platform|window|app)/[^/]+"
+count="$(grep -cE "\"file\": \"$ours\.cpp\"" "$build/compile_commands.json" || true)"
+if [ "$count" -eq 0 ]; then
+  echo "tidy: none of our sources in $build/compile_commands.json" >&2
+  exit 1
+fi
+echo "tidy: $count files"
 # GCC's warning options in the compile commands are unknown to clang; they are not ours to
 # check here.
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" \
   -extra-arg=-Wno-unknown-warning-option \
-  "^$PWD/(engine|platform|window|app)/[^/]+\.cpp\$"
+  -header-filter="^$ours\.h\$" \
+  "^$ours\.cpp\$"
