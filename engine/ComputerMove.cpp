@@ -207,21 +207,25 @@ std::int32_t LeastTaking(const RunTrials& trials, const RunMoves& moves) {
 
 // The step for one run: its first winning boundary, if any, as the length of its left
 // piece. Most runs are settled by one or two signs: that of the rest of the position, and
-// that of the trial that takes least. The rest are searched, the ends where legal and the
-// inside class by class.
+// that of the trial that takes least. The rest are searched in order: the left end where
+// legal, the inside class by class, the right end where legal.
 Left FirstWinIn(const Reply& reply, const RunKind& kind, const RunMoves& moves) {
     if (!moves.First()) {
         return std::nullopt;
     }
     const RunTrials trials(reply, kind);
-    if (trials.Hopeless() || trials.SignAt(LeastTaking(trials, moves)) == -reply.winningSign) {
+    if (trials.Hopeless()) {
         return std::nullopt;
     }
     if (moves.leftEnd && trials.WinsAt(0)) {
         return 0;
     }
+    if (trials.SignAt(LeastTaking(trials, moves)) == -reply.winningSign) {
+        return std::nullopt;
+    }
+    // A class starts at its first left piece; none after one that won there starts lower.
     Left inside;
-    for (std::int32_t first = 1; first <= 6; ++first) {
+    for (std::int32_t first = 1; first <= 6 && (!inside || *inside > first); ++first) {
         const Left win = FirstWinInClass(trials, LeftClass(kind.length, first));
         if (win && (!inside || *win < *inside)) {
             inside = win;
