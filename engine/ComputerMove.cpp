@@ -155,6 +155,7 @@ struct RunMoves {
     }
 };
 
+// The rule at the two ends of the first run of a kind, for the computer's side.
 RunMoves MovesIn(const TGameEngine& engine, std::int32_t seatCount, TGameEngine::PlayerSide side,
                  const RunKind& kind) {
     RunMoves moves{kind.length};

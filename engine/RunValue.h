@@ -74,8 +74,8 @@ inline std::uint64_t EmptySeatBits(const TGameEngine::SeatCode* seats, std::int6
 // Calls visit(run) for every run of empty seats, in increasing seat order. Seats 0 and
 // seatCount - 1 must be occupied, so that every run has both its ends. The seats are read
 // 64 at a time as a mask of the empty ones, and only the seats where a run starts or ends
-// are looked at one by one: a long run costs a few instructions per 64 seats, and the
-// branches do not depend on where the runs end.
+// are looked at one by one: a long run costs a few instructions per 64 seats, and no loop
+// steps through a run seat by seat.
 template <typename Visit>
 void ForEachRun(const TGameEngine::SeatCode* seats, std::int32_t seatCount, Visit&& visit) {
     std::int32_t start = 0;
