@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@ enum Kind : int {
     OpeningComputerFirst, // the same table with the computer first: no boundary wins
     MidGame,              // many runs whose numbers spread over many exponents
     MidGameNoWin,         // the same kind of game where no boundary wins: all are tried
+    ManyKinds,            // runs of many lengths, each of which the computer must search
 };
 
 const char* KindName(int kind) {
@@ -33,8 +36,10 @@ const char* KindName(int kind) {
         return "after the opening, computer first";
     case MidGame:
         return "mid-game";
-    default:
+    case MidGameNoWin:
         return "mid-game, no winning boundary";
+    default:
+        return "runs of many lengths, each searched";
     }
 }
 
@@ -42,6 +47,7 @@ struct Setup {
     TGameEngine engine;
     int runs = 0;
     int exponents = 0; // distinct exponents among the runs' numbers
+    bool wins = false; // whether the computer's boundary wins
     std::string label;
 };
 
@@ -86,6 +92,38 @@ void PlayMidGame(TGameEngine& engine, std::int32_t n, std::uint64_t seed) {
         }
     }
     engine.HumanFirst = toMove == TGameEngine::FirstPlayer ? 0 : 1;
+}
+
+// Pairs of runs of many lengths with opposite numbers, the last pair leaning to the human
+// by a little: each run whose number is the human's leaves a rest of the computer's sign
+// when it goes, so the computer must look into every one of them, and on a long table none
+// holds a win. Both sides have seated as many couples since the opening: the second
+// player, the computer, is to move.
+void PlaceManyKinds(TGameEngine& engine, std::int32_t n) {
+    using G = TGameEngine;
+    G::SeatCode* seats = engine.Seats.get();
+    std::int32_t i = 1;
+    const auto seat = [&](std::initializer_list<G::SeatCode> codes) {
+        for (const G::SeatCode code : codes) {
+            seats[i++] = code;
+        }
+    };
+    std::vector<std::int32_t> lengths;
+    for (std::int32_t length = 2, used = 0; used + 2 * length + 30 < n - 2; length += 3) {
+        lengths.push_back(length);
+        used += 2 * length + 8;
+    }
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        i += lengths[k] + (k + 1 == lengths.size() ? 6 : 0); // Woman .. Man
+        seat({G::Man, G::Woman, G::Woman, G::Man});
+        i += lengths[k]; // Man .. Woman
+        seat({G::Woman, G::Man, G::Man, G::Woman});
+    }
+    // The last run, up to the opening's man, adds no number.
+    while ((n - 1 - i) % 6 != 1 && (n - 1 - i) % 6 != 4) {
+        seat({G::Woman, G::Man, G::Man, G::Woman});
+    }
+    engine.HumanFirst = 1;
 }
 
 void Describe(Setup& setup, std::int32_t n, int kind) {
@@ -148,13 +186,45 @@ Setup& Position(std::int32_t n, int kind) {
             if (kind == MidGame || kind == MidGameNoWin) {
                 PlayMidGame(engine, n, seed);
             }
+            if (kind == ManyKinds) {
+                PlaceManyKinds(engine, n);
+            }
             if (kind != MidGameNoWin || NoBoundaryWins(engine, n)) {
                 break;
             }
         }
         Describe(*slot, n, kind);
+        slot->wins = !NoBoundaryWins(engine, n);
     }
     return *slot;
+}
+
+// Seconds per call of f, from as many calls as fit in the given time.
+template <typename F> double SecondsPerCall(F f, std::chrono::milliseconds atLeast) {
+    using Clock = std::chrono::steady_clock;
+    std::int64_t calls = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < atLeast) {
+        f();
+        ++calls;
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(calls);
+}
+
+// One plain pass over the seats, the unit of the reply's cost: the sum of the seat array.
+std::int64_t SumOfSeats(const Setup& setup, std::int32_t n) {
+    const auto* seats = setup.engine.Seats.get();
+    benchmark::DoNotOptimize(seats);
+    return std::accumulate(seats, seats + n, std::int64_t{0});
+}
+
+void PlainPass(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const Setup& setup = Position(n, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SumOfSeats(setup, n));
+    }
+    state.SetLabel(setup.label);
 }
 
 void ChooseComputerMove(benchmark::State& state) {
@@ -164,16 +234,26 @@ void ChooseComputerMove(benchmark::State& state) {
     double value = 0.0;
     bool star = false;
     std::int32_t b = 0;
-    // The reply leaves the seats as they were, so every iteration sees the same position.
-    for (auto _ : state) {
+    const auto reply = [&] {
         b = setup.engine.ChooseComputerMove(n, value, star);
         benchmark::DoNotOptimize(b);
         benchmark::DoNotOptimize(value);
+    };
+    // The reply leaves the seats as they were, so every iteration sees the same position.
+    for (auto _ : state) {
+        reply();
     }
+    // The cost in plain passes over the same seats, both timed here side by side.
+    const auto window = std::chrono::milliseconds(20);
+    const double passes =
+        SecondsPerCall(reply, window) /
+        SecondsPerCall([&] { benchmark::DoNotOptimize(SumOfSeats(setup, n)); }, window);
     state.SetLabel(setup.label);
     state.counters["boundary"] = b;
     state.counters["runs"] = setup.runs;
     state.counters["exponents"] = setup.exponents;
+    state.counters["wins"] = setup.wins ? 1 : 0;
+    state.counters["passes"] = passes;
 }
 
 // The straightforward search at a size where it still finishes, with the ratio of its
@@ -187,15 +267,12 @@ void QuadraticOverLinear(benchmark::State& state) {
     bool star = false;
 
     std::int32_t linearChoice = 0;
-    std::int64_t linearCalls = 0;
-    const auto linearStart = Clock::now();
-    while (Clock::now() - linearStart < std::chrono::milliseconds(50)) {
-        linearChoice = setup.engine.ChooseComputerMove(n, value, star);
-        benchmark::DoNotOptimize(linearChoice);
-        ++linearCalls;
-    }
-    const double linearSeconds = std::chrono::duration<double>(Clock::now() - linearStart).count() /
-                                 static_cast<double>(linearCalls);
+    const double linearSeconds = SecondsPerCall(
+        [&] {
+            linearChoice = setup.engine.ChooseComputerMove(n, value, star);
+            benchmark::DoNotOptimize(linearChoice);
+        },
+        std::chrono::milliseconds(50));
 
     std::int32_t quadraticChoice = 0;
     double quadraticSeconds = 0.0;
@@ -216,7 +293,14 @@ void QuadraticOverLinear(benchmark::State& state) {
 
 BENCHMARK(ChooseComputerMove)
     ->ArgNames({"seats", "kind"})
-    ->ArgsProduct({{22, 1000000}, {Opening, OpeningComputerFirst, MidGame, MidGameNoWin}})
+    ->ArgsProduct({{22, 1000000},
+                   {Opening, OpeningComputerFirst, MidGame, MidGameNoWin, ManyKinds}})
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(PlainPass)
+    ->ArgNames({"seats", "kind"})
+    ->ArgsProduct({{22, 1000000},
+                   {Opening, OpeningComputerFirst, MidGame, MidGameNoWin, ManyKinds}})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(QuadraticOverLinear)

@@ -35,7 +35,7 @@ std::size_t ExactSum::SlotOf(std::int32_t exponent) const {
     return slot;
 }
 
-void ExactSum::Add(std::int32_t exponent, std::int32_t sign) {
+void ExactSum::Add(std::int32_t exponent, std::int32_t count) {
     if (table_.empty()) {
         Rehash(16);
     }
@@ -49,7 +49,7 @@ void ExactSum::Add(std::int32_t exponent, std::int32_t sign) {
         table_[slot] = {exponent, 0};
         used_.push_back(static_cast<std::uint32_t>(slot));
     }
-    table_[slot].count += sign;
+    table_[slot].count += count;
 }
 
 void ExactSum::Rehash(std::size_t slotCount) {

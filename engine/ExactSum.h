@@ -25,7 +25,8 @@ public:
     static std::size_t DistinctBound(std::int64_t seatCount);
 
     void Reset();
-    void Add(std::int32_t exponent, std::int32_t sign);
+    // Adds count * 2^-exponent: a term's sign, or that many copies of a term.
+    void Add(std::int32_t exponent, std::int32_t count);
     void Add(DyadicTerm term) { Add(term.exponent, term.sign); }
 
     // Normalises the total into out: O(m log m) for m distinct exponents.

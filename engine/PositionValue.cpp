@@ -1,35 +1,28 @@
+#include "RunKinds.h"
 #include "RunValue.h"
 #include "TGameEngine.h"
 
-#include <cassert>
-
 std::int64_t TGameEngine::SumRuns(std::int32_t seatCount, bool& star) {
     AssertGameOf(seatCount);
-    // The scan for a run's right end stops at the last seat only if it is taken.
-    assert(Seats[0] != Empty && Seats[seatCount - 1] != Empty);
+    AssertOpened(seatCount);
+    RunKinds& kinds = *runKinds_;
+    kinds.Reset();
+    ForEachRun(Seats.get(), seatCount, [&kinds](const SeatRun& run) { kinds.Note(run); });
+    // Each kind adds its run's value once per run: the numbers as many times, the stars
+    // as a parity.
     exactSum_.Reset();
     star = false;
     std::int64_t empty = 0;
-    // Seats 0 and seatCount - 1 hold the opening couple, so every run has both ends.
-    std::int32_t i = 1;
-    for (;;) {
-        while (i <= seatCount - 1 && Seats[i] != Empty) {
-            ++i;
-        }
-        if (i > seatCount - 1) {
-            return empty;
-        }
-        const std::int32_t start = i;
-        while (Seats[i] == Empty) {
-            ++i;
-        }
-        const RunValue run = ValueOfRun(Seats[start - 1], Seats[i], i - start);
+    for (std::size_t i = 0; i < kinds.Count(); ++i) {
+        const RunKind& kind = kinds[i];
+        const RunValue run = ValueOfRun(kind.left, kind.right, kind.length);
         if (run.hasTerm) {
-            exactSum_.Add(run.term);
+            exactSum_.Add(run.term.exponent, run.term.sign * kind.count);
         }
-        star = star != run.star;
-        empty += i - start;
+        star = star != (run.star && kind.count % 2 == 1);
+        empty += std::int64_t{kind.length} * kind.count;
     }
+    return empty;
 }
 
 std::int32_t TGameEngine::EvaluatePosition(std::int32_t seatCount, double& value, bool& star) {

@@ -3,7 +3,13 @@
 #include "ExactValue.h"
 #include "TGameEngine.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 // What one run of empty seats adds to the position value: a term +-2^-k, a star, or
 // nothing. The run is a game of its own; its value depends only on the people at its two
@@ -33,4 +39,65 @@ inline RunValue ValueOfRun(TGameEngine::SeatCode left, TGameEngine::SeatCode rig
         run.term = {(length - 1) / 3, left == TGameEngine::Woman ? 1 : -1};
     }
     return run;
+}
+
+// One run of empty seats, as ForEachRun finds it.
+struct SeatRun {
+    std::int32_t start;          // its first seat
+    std::int32_t length;         // 1 or more
+    TGameEngine::SeatCode left;  // the occupied seat just below it
+    TGameEngine::SeatCode right; // and the one just above it
+};
+
+// Bit k set where seats[k] is empty, for the first count seats (at most 64).
+inline std::uint64_t EmptySeatBitsPlain(const TGameEngine::SeatCode* seats, std::int64_t count) {
+    std::uint64_t bits = 0;
+    for (std::int64_t k = 0; k < count; ++k) {
+        bits |= std::uint64_t{seats[k] == TGameEngine::Empty} << k;
+    }
+    return bits;
+}
+
+// The same four seats to an instruction where the processor has SSE2 (every x86-64 has).
+inline std::uint64_t EmptySeatBits(const TGameEngine::SeatCode* seats, std::int64_t count) {
+#if defined(__SSE2__) || defined(_M_X64)
+    if (count == 64) {
+        std::uint64_t bits = 0;
+        const __m128i empty = _mm_setzero_si128();
+        for (int k = 0; k < 64; k += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seats + k));
+            const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, empty)));
+            bits |= std::uint64_t{static_cast<unsigned>(mask)} << k;
+        }
+        return bits;
+    }
+#endif
+    return EmptySeatBitsPlain(seats, count);
+}
+
+// Calls visit(run) for every run of empty seats, in increasing seat order. Seats 0 and
+// seatCount - 1 must be occupied, so that every run has both its ends. The seats are read
+// 64 at a time as a mask of the empty ones, and only the seats where a run starts or ends
+// are looked at one by one: a long run costs a few instructions per 64 seats, and no loop
+// steps through a run seat by seat.
+template <typename Visit>
+void ForEachRun(const TGameEngine::SeatCode* seats, std::int32_t seatCount, Visit&& visit) {
+    std::int32_t start = 0;
+    std::uint64_t emptyBelow = 0; // whether the seat below the current 64 is empty
+    for (std::int64_t base = 0; base < seatCount; base += 64) {
+        const std::uint64_t empty =
+            EmptySeatBits(seats + base, std::min<std::int64_t>(64, seatCount - base));
+        // A bit for each seat that differs from the one below it: a run starts or ends there.
+        for (std::uint64_t edges = empty ^ ((empty << 1) | emptyBelow); edges != 0;
+             edges &= edges - 1) {
+            const int bit = std::countr_zero(edges);
+            const auto seat = static_cast<std::int32_t>(base + bit);
+            if (((empty >> bit) & 1) != 0) {
+                start = seat;
+            } else {
+                visit(SeatRun{start, seat - start, seats[start - 1], seats[seat]});
+            }
+        }
+        emptyBelow = empty >> 63;
+    }
 }

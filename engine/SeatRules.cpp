@@ -1,10 +1,12 @@
 #include "TGameEngine.h"
 
+#include "RunKinds.h"
 #include "SeatMemory.h"
 
 #include <cassert>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -28,6 +30,8 @@ void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
     position.Reserve(ExactSum::RunCapacity(distinct));
     ExactValue trial;
     trial.Reserve(ExactSum::RunCapacity(distinct));
+    auto kinds = std::make_unique<RunKinds>();
+    kinds->Reserve(RunKinds::KindBound(seatCount));
     // Zeroed memory rather than new: the zero bytes are already Empty seats.
     void* seats = AllocateZeroedSeats(static_cast<std::size_t>(seatCount), sizeof(SeatCode));
     if (seats == nullptr) {
@@ -37,6 +41,7 @@ void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
     exactSum_ = std::move(sum);
     positionValue_ = std::move(position);
     trialValue_ = std::move(trial);
+    runKinds_ = std::move(kinds);
     SeatCount = seatCount;
     HumanFirst = humanFirst;
     AwaitingOpening = humanFirst == 1;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+class RunKinds;
+
 // The game of seating couples around a round table: the seat ring, the rule of
 // placement, the position value and the computer's choice of move. No user interface:
 // the main window derives from this class and so owns the game state.
@@ -108,14 +110,16 @@ public:
 
     // The first boundary after which the position is won for the computer, else the
     // first legal one, else NoBoundary. Leaves the seats as they were; value and star are
-    // those of the last trial, untouched when there was none. Linear in the seat count.
+    // those of the last trial, untouched when there was none. One walk over the seats,
+    // then a search over the kinds of run, not over the boundaries.
     std::int32_t ChooseComputerMove(std::int32_t seatCount, double& value, bool& star);
 
 private:
     // SeatRules.cpp: the deleter of Seats.
     static void ReleaseSeats(void* seats) noexcept;
 
-    // PositionValue.cpp: adds up the runs into exactSum_ and star; returns the number of
+    // PositionValue.cpp: one walk over the seats that counts the runs by kind into
+    // runKinds_, then adds up their values into exactSum_ and star; returns the number of
     // empty seats.
     std::int64_t SumRuns(std::int32_t seatCount, bool& star);
 
@@ -126,8 +130,14 @@ private:
         assert(seatCount == SeatCount);
     }
 
+    // Reading the runs needs the opening couple: it closes the first and the last run.
+    void AssertOpened([[maybe_unused]] std::int32_t seatCount) const {
+        assert(Seats[0] != Empty && Seats[seatCount - 1] != Empty);
+    }
+
     // Workspace of exact values, sized by StartGame so that evaluating never allocates.
     ExactSum exactSum_;
     ExactValue positionValue_;
-    ExactValue trialValue_; // ChooseComputerMove's, so that PositionValue stays put
+    ExactValue trialValue_;              // ChooseComputerMove's, so that PositionValue stays put
+    std::unique_ptr<RunKinds> runKinds_; // RunKinds.h needs the seat codes declared here
 };

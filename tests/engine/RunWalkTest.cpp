@@ -1,0 +1,80 @@
+#include "RunValue.h"
+#include "TGameEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Seats = std::vector<TGameEngine::SeatCode>;
+
+// Random codes between an occupied first and last seat, empty about as often as taken, with
+// long stretches of one kind now and then so that runs cross the 64-seat blocks.
+Seats RandomSeats(std::int32_t n, std::mt19937_64& rng) {
+    Seats seats(static_cast<std::size_t>(n), TGameEngine::Empty);
+    for (std::int32_t i = 0; i < n;) {
+        const auto stretch = static_cast<std::int32_t>(rng() % 8 == 0 ? rng() % 200 : rng() % 4);
+        const auto code = static_cast<TGameEngine::SeatCode>(rng() % 3);
+        for (std::int32_t end = std::min(n, i + 1 + stretch); i < end; ++i) {
+            seats[static_cast<std::size_t>(i)] =
+                code == TGameEngine::Empty ? TGameEngine::Empty
+                                           : static_cast<TGameEngine::SeatCode>(1 + rng() % 2);
+        }
+    }
+    seats.front() = TGameEngine::Woman;
+    seats.back() = TGameEngine::Man;
+    return seats;
+}
+
+using RunTuple = std::tuple<std::int32_t, std::int32_t, int, int>;
+
+std::vector<RunTuple> RunsByPlainScan(const Seats& seats) {
+    std::vector<RunTuple> runs;
+    const auto n = static_cast<std::int32_t>(seats.size());
+    for (std::int32_t i = 1; i < n; ++i) {
+        if (seats[i] == TGameEngine::Empty && seats[i - 1] != TGameEngine::Empty) {
+            std::int32_t end = i;
+            while (seats[end] == TGameEngine::Empty) {
+                ++end;
+            }
+            runs.emplace_back(i, end - i, seats[i - 1], seats[end]);
+        }
+    }
+    return runs;
+}
+
+TEST(RunWalkTest, FindsTheRunsAPlainScanFinds) {
+    std::mt19937_64 rng(64);
+    for (const std::int32_t n :
+         {3, 4, 5, 63, 64, 65, 66, 127, 128, 129, 130, 191, 192, 193, 1000, 4099}) {
+        for (int round = 0; round < 20; ++round) {
+            const Seats seats = RandomSeats(n, rng);
+            std::vector<RunTuple> walked;
+            ForEachRun(seats.data(), n, [&walked](const SeatRun& run) {
+                walked.emplace_back(run.start, run.length, run.left, run.right);
+            });
+            EXPECT_EQ(walked, RunsByPlainScan(seats)) << n << " seats, round " << round;
+        }
+    }
+}
+
+TEST(RunWalkTest, ReadsTheEmptySeatsOfABlockEitherWay) {
+    std::mt19937_64 rng(4);
+    for (int round = 0; round < 200; ++round) {
+        const Seats seats = RandomSeats(64, rng);
+        std::uint64_t expected = 0;
+        for (int k = 0; k < 64; ++k) {
+            expected |= std::uint64_t{seats[static_cast<std::size_t>(k)] == TGameEngine::Empty}
+                        << k;
+        }
+        EXPECT_EQ(EmptySeatBits(seats.data(), 64), expected);
+        EXPECT_EQ(EmptySeatBitsPlain(seats.data(), 64), expected);
+        EXPECT_EQ(EmptySeatBits(seats.data(), 17), expected & ((std::uint64_t{1} << 17) - 1));
+    }
+}
+
+} // namespace
