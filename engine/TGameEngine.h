@@ -75,7 +75,7 @@ public:
     // The rule of placement, the same for both sides and for every caller: b lies in
     // 2 .. seatCount - 2, both its seats are empty, and neither outer neighbour holds the
     // other sex of the couple member beside it. Other code relies on the same rule without
-    // calling it at every boundary: the computer's single-pass reply (ComputerMove.cpp) tests
+    // calling it at every boundary: the computer's reply (ComputerMove.cpp) tests
     // only the two boundaries at the ends of a run, since inside a run both outer neighbours
     // are empty; and the run values (RunValue.h) are the values of the game this rule
     // defines on one run. A change here has to be carried into both.
