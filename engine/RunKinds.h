@@ -54,7 +54,8 @@ private:
     static constexpr std::size_t HashedFrom = std::size_t{ShortRuns} * 4;
 
     std::size_t SlotOf(const SeatRun& run) const {
-        const auto ends = static_cast<std::size_t>((run.left - 1) * 2 + (run.right - 1));
+        // Each end is Man (1) or Woman (2): four pairs, 0 .. 3.
+        const std::size_t ends = std::size_t(run.left - 1) * 2 + std::size_t(run.right - 1);
         return run.length < ShortRuns ? static_cast<std::size_t>(run.length) * 4 + ends
                                       : HashedSlotOf(run);
     }
