@@ -14,10 +14,18 @@ scripts/format-check.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --parallel "$jobs"
 ctest --preset default --parallel "$jobs"
-scripts/tidy.sh build
 
-# A short bounded fuzz of each target (see scripts/fuzz.sh for a longer run).
+# clang-tidy, and a short bounded fuzz of each target (see scripts/fuzz.sh for a longer run),
+# side by side: a fuzzer keeps one core busy and leaves the other to clang-tidy.
+scripts/tidy.sh build > build/tidy.log 2>&1 &
+tidy=$!
 scripts/fuzz.sh
+if ! wait "$tidy"; then
+  cat build/tidy.log
+  echo "test: clang-tidy found faults" >&2
+  exit 1
+fi
+head -1 build/tidy.log
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$jobs"
