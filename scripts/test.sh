@@ -4,6 +4,9 @@
 # clang-tidy over the program's code, a short fuzz of every fuzz target, and the tests again
 # under AddressSanitizer and UndefinedBehaviorSanitizer with assertions on. Warnings are
 # errors in both test builds and in clang-tidy.
+#
+# clang-tidy and the fuzzers run beside the two test runs, which spend much of their time
+# waiting on an X server; their logs are shown before the tests' own, which come last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -13,20 +16,25 @@ scripts/format-check.sh
 
 cmake --preset default >/dev/null
 cmake --build --preset default --parallel "$jobs"
-ctest --preset default --parallel "$jobs"
-
-# clang-tidy, and a short bounded fuzz of each target (see scripts/fuzz.sh for a longer run),
-# side by side: a fuzzer keeps one core busy and leaves the other to clang-tidy.
-scripts/tidy.sh build > build/tidy.log 2>&1 &
+scripts/tidy.sh build >build/tidy.log 2>&1 &
 tidy=$!
-scripts/fuzz.sh
+ctest --preset default --parallel "$jobs"
 if ! wait "$tidy"; then
   cat build/tidy.log
   echo "test: clang-tidy found faults" >&2
   exit 1
 fi
-head -1 build/tidy.log
+head -n 1 build/tidy.log
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$jobs"
-ctest --preset sanitize --parallel "$jobs"
+# A short bounded fuzz of each target (see scripts/fuzz.sh for a longer run).
+scripts/fuzz.sh >build-sanitize/fuzz.log 2>&1 &
+fuzz=$!
+tests=0
+ctest --preset sanitize --parallel "$jobs" >build-sanitize/ctest.log 2>&1 || tests=$?
+fuzzed=0
+wait "$fuzz" || fuzzed=$?
+cat build-sanitize/fuzz.log build-sanitize/ctest.log
+[ "$fuzzed" -eq 0 ] || echo "test: a fuzz target failed" >&2
+[ "$fuzzed" -eq 0 ] && [ "$tests" -eq 0 ]
