@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry point: prepares the application, creates the one window and runs the
 // message loop until it is closed. The command line is not read.
 #include "Application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The largest table, 2,147,483,647 seats: PLAY, and the first press after it, for each side.
 // Each runs once (the seat array alone is 8 GiB); run one benchmark per process under
 // /usr/bin/time -v to read its peak memory, as the README shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's handlers on large tables, offscreen: PLAY, and one press of the human with
 // the computer's reply.
 #include "WindowBenchMain.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How every test of ours is registered. Each test carries labels, so that a run can pick one
 # kind (ctest -L unit); the Qt programs run on the offscreen platform, set here and only here.
 include(GoogleTest)

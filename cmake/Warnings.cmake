@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every target of ours compiles with the same strict warnings; the tree keeps them at zero.
 # The test builds make them errors, so that a new one cannot slip in unseen.
 option(TEVALUNE_WERROR "Treat compiler warnings in our own targets as errors" OFF)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The boundary under a point of the window, for any point and any table from 3 seats up:
 // a boundary of the table or -1, and, wherever a plain search of the zones is affordable,
 // the very boundary that search finds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random games on random tables: every placement the engine allows is one the rules allow,
 // the seats keep the shape the rules give them, the position value and the moves found are
 // those of the referee, and the computer's search leaves the seats as it found them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typed whole number: the conversion must accept exactly the texts that the syntax
 // accepts, with the same value, and refuse every other text without crashing.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, tevalune_<version>_amd64.deb, made by CPack from the install rules.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tevalune)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch prefix, checks that every file a desktop needs is in its
 # place, and validates the desktop entry and the AppStream description.
 #   check-install.sh <build-dir> <scratch-prefix> <app-id>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as the README says (scripts/package.sh: the release build of the
 # game alone) and checks it without installing it: lintian shows no error and no warning,
 # the control fields and the contents are those of a game, the unpacked menu entry and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ source and header is formatted as .clang-format says; lists the
 # files that are not and exits non-zero. To fix them:
 #   git ls-files '*.cpp' '*.h' | xargs clang-format -i

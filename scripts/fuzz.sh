@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (the fuzz preset), replays the inputs that once made one
 # fail, and fuzzes every target the build lists for a bounded time (default 10 seconds each).
 #   scripts/fuzz.sh [seconds-per-target]

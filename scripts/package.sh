@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game optimised (the release preset) and makes the
 # Debian package build-release/tevalune_<version>_amd64.deb; prints its full path last.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the machine lacks of what is asked for, and
 # nothing when everything is there already:
 #   setup.sh            the build and the game
@@ -23,7 +25,7 @@ case "${1:-}" in
   fi
   if [ "${1:-}" = "--tests" ]; then
     packages+=(
-      clang libclang-rt-14-dev clang-format clang-tidy
+      clang libclang-rt-14-dev clang-format clang-tidy reuse
       xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
       desktop-file-utils appstream lintian
     )

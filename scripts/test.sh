@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, builds everything and runs every test
 # (presets in CMakePresets.json): the default build with a short run of every benchmark,
 # clang-tidy over the program's code, a short fuzz of every fuzz target, and the tests again
@@ -13,6 +15,8 @@ scripts/setup.sh --tests
 jobs="$(nproc)"
 
 scripts/format-check.sh
+# Every file states its copyright and licence (COPYING, LICENSES/, .reuse/dep5).
+reuse lint --quiet || { reuse lint | tail -n 20; exit 1; }
 
 cmake --preset default >/dev/null
 cmake --build --preset default --parallel "$jobs"

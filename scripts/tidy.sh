@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-tidy over the program's own code (engine/, platform/, window/, app/) with the checks
 # of .clang-tidy, warnings as errors. Reads the compile commands of a configured and built
 # default build (the window's sources include files that the build generates).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The part of the Windows build that this Linux machine can check: the Qt-free libraries
 # (engine, parsing and formatting cores, table geometry) and their GoogleTest suites,
 # cross-compiled with MinGW-w64 with warnings as errors and run under Wine. Installs what is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table: a white disc with an outer and an inner circle, the seat lines between them,
 // and each couple as two coloured ring sectors.
 #include "TableColours.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Shows the busy cursor for the lifetime of a handler that may take more than a moment.

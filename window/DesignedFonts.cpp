@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's fonts: Tahoma where it exists (Wine's copy is registered when installed),
 // otherwise the nearest sans-serif, with a Japanese family behind it for the rule texts.
 #include "UTevalune.h"

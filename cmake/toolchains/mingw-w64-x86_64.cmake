@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the -posix compilers, whose C++
 # library has std::thread), linked statically so that the programs run under Wine or on
 # Windows without MinGW's DLLs beside them. Their tests run through wine64.

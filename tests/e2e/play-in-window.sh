@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in a real X server, with real mouse and keyboard events:
 #   play-in-window.sh <program> <scale> <out-dir>
 # With scale 2 (QT_SCALE_FACTOR=2) the whole window must scale as one and the table must be

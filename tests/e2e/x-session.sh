@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the window tests: a private X server (Xvfb) with a small window manager
 # (openbox), torn down on exit. Exits with status 77, which CTest reports as a skip, only
 # when no X server can be started here at all.

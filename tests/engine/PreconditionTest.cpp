@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's preconditions are checked where assertions are compiled in (the sanitizer
 // build): each case breaks one of them and must stop the program at that check.
 #include "CaseName.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The run values as a formula: what a run of empty seats is worth by the sexes at its two ends

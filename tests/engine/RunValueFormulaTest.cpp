@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's run values (ValueOfRun) and the tests' own (ShareOfRun, which the oracles use)
 // held to the formula that RunValueProofTest proves, at every length a run can have: each one
 // up to 100,000, then edges and random lengths up to the largest seat count, 2^31 - 1.

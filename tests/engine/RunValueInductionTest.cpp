@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value of every run of empty seats, derived from the rule of placement alone by
 // combinatorial game theory and compared with the engine's run values.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CaseName.h"
 #include "PositionText.h"
 #include "TGameEngine.h"

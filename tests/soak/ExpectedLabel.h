@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The texts a value label may show for an exact value units * 2^-Referee::Scale: the general

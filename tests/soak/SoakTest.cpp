@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random actions through the window's real handlers: PLAY with any text and
 // either side, edits of the seat count, presses anywhere on the table with any button.
 // After each one the window must be in a state the rules allow, worked out independently by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A second, deliberately plain account of the rules and of the position value, written apart

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The syntax of a typed whole number, as a small state machine of its own, for checking the

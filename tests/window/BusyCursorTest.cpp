@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The busy cursor of a large table covers the work and nothing else: it is gone once PLAY or
 // a press is over, and it never stays over a message box that waits for a click.
 #include "WindowTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table as drawn: the order of the canvas calls, and the pixels of the picture.
 #include "TableColours.h"
 #include "WindowTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seat count too large for the machine's memory: PLAY says so and the game in progress
 // goes on. The shortage is real: a child process runs under an address-space limit.
 #include "WindowTestSupport.h"

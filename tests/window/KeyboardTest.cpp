@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard: Enter, keypad Enter and Space press the focused PLAY, once per press and
 // through the same dispatch as a click; the focus mark shows once the keyboard is used; Tab
 // walks the designed order.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens: its size, the panel, every control's place, texts and fonts.
 #include "WindowTestSupport.h"
 

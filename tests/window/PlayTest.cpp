@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PLAY: which seat counts start a game, what the new game holds, and what a refused count
 // leaves behind.
 #include "DecimalDigits.h"

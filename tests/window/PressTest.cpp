@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Presses on the table: the human's couples, the computer's replies, the value labels, the
 // end-of-game messages, and every press that must change nothing.
 #include "WindowTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value labels: every value and star shows whole inside the window, the star after the
 // value, the designed layout wherever the value is short enough for it; run at scale 1 and 2.
 #include "ValueLabelFit.h"
