@@ -8,8 +8,34 @@
 #include "UTevalune.h"
 
 #include <QIcon>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+
+// Qt on a Unix desktop shows its windows on an X11 or a Wayland display, named by these
+// variables, unless QT_QPA_PLATFORM picks another platform. Without any of them Qt can only
+// abort, with advice to reinstall that does not help; a plain word serves better.
+bool DisplayNamed() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (!DisplayNamed()) {
+        std::fputs("tevalune: no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
+                   "(Wayland) is set\n",
+                   stderr);
+        return 1;
+    }
     // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command
     // line; the game reads none, so Qt gets only the program's name. Its QT_* environment
     // variables still apply.
