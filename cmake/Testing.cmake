@@ -1,9 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# How every test of ours is registered. Each test carries labels, so that a run can pick one
-# kind (ctest -L unit); the Qt programs run on the offscreen platform, set here and only here.
+# How every test and benchmark program of ours is built and registered, one call per program:
+# tevalune_gtest_suite, tevalune_qt_test and tevalune_benchmark. Each test carries labels, so
+# that a run can pick one kind (ctest -L unit); the Qt programs run on the offscreen platform,
+# set here and only here.
 include(GoogleTest)
+
+# tevalune_test_program(<target> SOURCES <file>... [LIBRARIES <library>...])
+# The program behind one of the calls below: our warnings, the given libraries.
+function(tevalune_test_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  if(NOT arg_SOURCES OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tevalune_test_program(${target}): give SOURCES, and nothing else "
+                        "unknown (${arg_UNPARSED_ARGUMENTS})")
+  endif()
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
+  tevalune_warnings(${target})
+endfunction()
 
 # tevalune_add_test(<name> COMMAND <command> [<arg>...] LABELS <label>...
 #                   [QT] [SCALE <factor>] [LOCALE <locale>] [ENVIRONMENT <VAR=value>...]
@@ -39,17 +54,21 @@ function(tevalune_add_test name)
   endif()
 endfunction()
 
-# tevalune_gtest_suite(<target> LABELS <label>)
-# A GoogleTest program: one CTest test per case where the build can list them by running it,
-# named by the cases' own names (the parameter's printed value is left out: the suites name
-# their cases). A cross build cannot run it, so there the whole suite is one test, run through
-# CMAKE_CROSSCOMPILING_EMULATOR (Wine). One label only: gtest_discover_tests would split a list.
+# tevalune_gtest_suite(<target> SOURCES <file>... [LIBRARIES <library>...] LABELS <label>)
+# A GoogleTest program, linked with GoogleTest's main: one CTest test per case where the build
+# can list them by running it, named by the cases' own names (the parameter's printed value is
+# left out: the suites name their cases). A cross build cannot run it, so there the whole suite
+# is one test, run through CMAKE_CROSSCOMPILING_EMULATOR (Wine). One label only:
+# gtest_discover_tests would split a list.
 function(tevalune_gtest_suite target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS")
   list(LENGTH arg_LABELS label_count)
-  if(NOT label_count EQUAL 1 OR arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "tevalune_gtest_suite(${target}): give one label (LABELS), and nothing else")
+  if(NOT arg_SOURCES OR NOT label_count EQUAL 1 OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tevalune_gtest_suite(${target}): give SOURCES and one label (LABELS), "
+                        "and nothing else unknown (${arg_UNPARSED_ARGUMENTS})")
   endif()
+  tevalune_test_program(${target} SOURCES ${arg_SOURCES}
+                        LIBRARIES ${arg_LIBRARIES} GTest::gtest_main)
   if(CMAKE_CROSSCOMPILING)
     tevalune_add_test(${target} COMMAND ${target} LABELS ${arg_LABELS} TIMEOUT 600)
   else()
@@ -75,10 +94,9 @@ function(tevalune_qt_test name)
     set(arg_PROGRAM ${name})
   endif()
   if(arg_SOURCES)
-    add_executable(${arg_PROGRAM} ${arg_SOURCES})
+    tevalune_test_program(${arg_PROGRAM} SOURCES ${arg_SOURCES}
+                          LIBRARIES tevalune_qt_test_support ${arg_LIBRARIES})
     set_target_properties(${arg_PROGRAM} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${arg_PROGRAM} PRIVATE tevalune_qt_test_support ${arg_LIBRARIES})
-    tevalune_warnings(${arg_PROGRAM})
   elseif(arg_LIBRARIES OR NOT TARGET ${arg_PROGRAM})
     message(FATAL_ERROR "tevalune_qt_test(${name}): LIBRARIES go with SOURCES, in the call "
                         "that builds ${arg_PROGRAM}")
@@ -91,4 +109,22 @@ function(tevalune_qt_test name)
   endforeach()
   tevalune_add_test(${name} COMMAND ${arg_PROGRAM} QT LABELS ${arg_LABELS} ${settings}
                     ENVIRONMENT ${arg_ENVIRONMENT})
+endfunction()
+
+# tevalune_benchmark(<target> SOURCES <file>... [LIBRARIES <library>...] [BUILD_ONLY])
+# A Google Benchmark program. In a build with tests it also gets one short run in CTest,
+# labelled bench, so that no benchmark can rot: the run asserts no timing, only that it runs
+# to the end and that no benchmark reports an error of its own checks. BUILD_ONLY leaves that
+# run out, for a benchmark that no test machine can afford.
+function(tevalune_benchmark target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "BUILD_ONLY" "" "SOURCES;LIBRARIES")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tevalune_benchmark(${target}): unknown ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  tevalune_test_program(${target} SOURCES ${arg_SOURCES}
+                        LIBRARIES ${arg_LIBRARIES} benchmark::benchmark)
+  if(TEVALUNE_TESTS AND NOT arg_BUILD_ONLY)
+    tevalune_add_test(${target}_smoke COMMAND ${target} --benchmark_min_time=0.01
+      LABELS bench QT TIMEOUT 300 PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+  endif()
 endfunction()

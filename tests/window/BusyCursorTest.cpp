@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The busy cursor of a large table covers the work and nothing else: it is gone once PLAY or
-// a press is over, and it never stays over a message box that waits for a click.
+// The busy cursor of a large table covers the work and nothing else: it stands while PLAY or
+// a press works, it is gone once they are over, and it never stays over a message box that
+// waits for a click.
+#include "CaptionRecorder.h"
 #include "WindowTestSupport.h"
 
 #include <QGuiApplication>
 
 namespace {
 
-// Large enough for the handlers to show the busy cursor.
+// The smallest table on which the handlers show the busy cursor.
 constexpr int LargeTable = 100000;
 
 bool BusyCursorShown() {
@@ -42,15 +44,85 @@ std::string NearlyFullTable(int humanGap, int computerGap) {
     return text;
 }
 
+// For each of the labels, the cursor that stood when its caption was last set.
+QStringList CursorAtLastCaption(const CaptionRecorder& captions, const QStringList& labels) {
+    QStringList seen;
+    for (const QString& label : labels) {
+        QString cursor = QStringLiteral("never set");
+        for (qsizetype i = 0; i < captions.set.size(); ++i) {
+            if (captions.set[i].section('=', 0, 0) == label) {
+                cursor = captions.waitCursorAtSet[i] ? QStringLiteral("wait cursor")
+                                                     : QStringLiteral("normal pointer");
+            }
+        }
+        seen << label + ": " + cursor;
+    }
+    return seen;
+}
+
+// What the wait cursor is checked over: PLAY with the computer first, which seats the opening
+// couple itself; the human's opening press; a later press of the human.
+enum Action { PlayComputerFirst, OpeningPress, LaterPress };
+
 } // namespace
 
 class BusyCursorTest : public QObject {
     Q_OBJECT
 private slots:
+    void standsWhileTheValuesAreShown_data();
+    void standsWhileTheValuesAreShown();
     void goneAfterPlayAndPresses();
     void neverOverAnEndMessage_data();
     void neverOverAnEndMessage();
 };
+
+void BusyCursorTest::standsWhileTheValuesAreShown_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("labels"); // the value labels the action fills
+    const QStringList computerSide{"Label17", "Label18"};
+    const QStringList bothSides{"Label19", "Label20", "Label17", "Label18"};
+    QTest::newRow("PLAY, the computer first") << int(PlayComputerFirst) << computerSide;
+    QTest::newRow("the opening press") << int(OpeningPress) << bothSides;
+    QTest::newRow("a later press") << int(LaterPress) << bothSides;
+}
+
+// The value labels are filled in the middle of the work, after the seats have changed and
+// before the computer answers or the game ends: the cursor seen there is the one the user
+// sees while the handler works.
+void BusyCursorTest::standsWhileTheValuesAreShown() {
+    QFETCH(int, action);
+    QFETCH(QStringList, labels);
+    TestWindow w;
+    if (action != PlayComputerFirst) {
+        w.Play(QString::number(LargeTable), true);
+    }
+    if (action == LaterPress) {
+        w.Press(300, 300);
+    }
+
+    CaptionRecorder captions;
+    const std::string before = w.Seats();
+    switch (action) {
+    case PlayComputerFirst:
+        w.Play(QString::number(LargeTable), false);
+        break;
+    case OpeningPress:
+        w.Press(300, 300);
+        break;
+    default:
+        w.PressBoundary(LargeTable / 2);
+        break;
+    }
+
+    QVERIFY(w.Seats() != before);
+    QCOMPARE(w.TakeMessages(), QStringList{});
+    QStringList expected;
+    for (const QString& label : labels) {
+        expected << label + ": wait cursor";
+    }
+    QCOMPARE(CursorAtLastCaption(captions, labels), expected);
+    QVERIFY(!BusyCursorShown());
+}
 
 void BusyCursorTest::goneAfterPlayAndPresses() {
     TestWindow w;

@@ -3,8 +3,8 @@
 
 // PLAY: which seat counts start a game, what the new game holds, and what a refused count
 // leaves behind.
+#include "CaptionRecorder.h"
 #include "DecimalDigits.h"
-#include "Label.h"
 #include "ModalBoxCloser.h"
 #include "WindowTestSupport.h"
 
@@ -147,21 +147,6 @@ void PlayTest::valueBeyondTheDoubleRangeKeepsItsExponent() {
     QCOMPARE(PowerOfHalfText(14), QString("6.103515625E-5")); // the oracle itself
 }
 
-// Records, in order, the caption of each label that is set, as "Label17=text".
-class CaptionRecorder {
-public:
-    CaptionRecorder() {
-        SetCaptionHook([this](const QLabel* label, const QString& text) {
-            set << label->objectName() + "=" + text;
-        });
-    }
-    ~CaptionRecorder() { SetCaptionHook(nullptr); }
-    CaptionRecorder(const CaptionRecorder&) = delete;
-    CaptionRecorder& operator=(const CaptionRecorder&) = delete;
-
-    QStringList set;
-};
-
 // PLAY empties Label17, Label18, Label19 and Label20 in this order, then shows the
 // computer's value before its star; a press shows the human's pair, then the computer's.
 void PlayTest::labelsAreSetInTheirOrder() {
@@ -172,7 +157,7 @@ void PlayTest::labelsAreSetInTheirOrder() {
     w.Play("22", false);
     QCOMPARE(captions.set, (QStringList{"Label17=", "Label18=", "Label19=", "Label20=",
                                         "Label17=0.015625", "Label18="}));
-    captions.set.clear();
+    captions.Clear();
     w.PressBoundary(2); // the human, second player: a couple at boundary 2
     QCOMPARE(captions.set.size(), 4);
     QCOMPARE(captions.set[0].section('=', 0, 0), QString("Label19"));
