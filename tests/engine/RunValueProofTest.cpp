@@ -467,13 +467,13 @@ TEST(RunValueProofTest, ChecksEveryBaseRunAndEveryStepClass) {
 
 // ---- Each check rejects wrong claims on its own ----
 
-// 0 and +-2^e for e from 2 down to -8 (base), or +-2^e * 4^-q for e from 6 down to -6 (step),
+// 0 and +-2^e for e from 2 down to -8 (base), or +-2^e * 4^-q for e from 8 down to -6 (step),
 // each with and without a star: every value of a run, and wrong ones on either side of it.
 std::vector<Claim> ClaimsToTry(bool step) {
     std::vector<Claim> claims;
     for (const bool star : {false, true}) {
         claims.push_back({{}, star});
-        for (int e = step ? 6 : 2; e >= (step ? -6 : -8); --e) {
+        for (int e = step ? 8 : 2; e >= (step ? -6 : -8); --e) {
             for (const int sign : {1, -1}) {
                 const Fraction n = Fraction::PowerOfTwo(e).Signed(sign);
                 claims.push_back({step ? Quantity{{}, n} : Quantity{n, {}}, star});
@@ -520,6 +520,79 @@ TEST(RunValueProofTest, TheStepRejectsEveryWrongClaimInEachClass) {
                 ClaimsToTry(true), StepClaim(proved, ends, r), StepClass(r, ends),
                 [&](const Claim& claim) { RequireStep(proved, ends, r, claim); });
         }
+    }
+}
+
+// ---- The value from the best options, on games of known value ----
+
+Quantity Constant(int sign, int e) {
+    return {Fraction::PowerOfTwo(e).Signed(sign), {}};
+}
+
+Quantity PerPeriod(int sign, int e) {
+    return {{}, Fraction::PowerOfTwo(e).Signed(sign)};
+}
+
+Extreme Best(int direction, const std::vector<Option>& options) {
+    Extreme extreme(direction);
+    for (const Option& option : options) {
+        extreme.Take(option);
+    }
+    return extreme;
+}
+
+struct KnownGame {
+    const char* name;
+    std::vector<Option> left;
+    std::vector<Option> right;
+    std::optional<Claim> value; // none: neither a number nor a number plus star
+};
+
+// Textbook values; the last games depend on q as the step's do. {0 | 256 * 4^-q} is worth 1,
+// 1/2 and 1/8 at q = 3, 4 and 5, no c * 4^-q, though 128 * 4^-q fits it at every q.
+std::vector<KnownGame> KnownGames() {
+    const Quantity zero;
+    const Quantity one = Constant(1, 0);
+    const Quantity half = Constant(1, -1);
+    return {
+        {"{|} = 0", {}, {}, Claim{zero, false}},
+        {"{0|} = 1", {{zero}}, {}, Claim{one, false}},
+        {"{1|} = 2", {{one}}, {}, Claim{Constant(1, 1), false}},
+        {"{|0} = -1", {}, {{zero}}, Claim{Constant(-1, 0), false}},
+        {"{-1|} = 0", {{Constant(-1, 0)}}, {}, Claim{zero, false}},
+        {"{0|1} = 1/2", {{zero}}, {{one}}, Claim{half, false}},
+        {"{-1|1} = 0", {{Constant(-1, 0)}}, {{one}}, Claim{zero, false}},
+        {"{0|1/2} = 1/4", {{zero}}, {{half}}, Claim{Constant(1, -2), false}},
+        {"{1/4|1} = 1/2", {{Constant(1, -2)}}, {{one}}, Claim{half, false}},
+        {"{0|0} = *", {{zero}}, {{zero}}, Claim{zero, true}},
+        {"{1/2|1/2} = 1/2*", {{half}}, {{half}}, Claim{half, true}},
+        {"{*|*} = 0", {{zero, true}}, {{zero, true}}, Claim{zero, false}},
+        {"{0,*|0} is no number", {{zero}, {zero, true}}, {{zero}}, std::nullopt},
+        {"{0|*} is no number", {{zero}}, {{zero, true}}, std::nullopt},
+        {"{1|0} is hot", {{one}}, {{zero}}, std::nullopt},
+        {"{0|2*4^-q} = 4^-q", {{zero}}, {{PerPeriod(1, 1)}}, Claim{PerPeriod(1, 0), false}},
+        {"{0|256*4^-q} is no c*4^-q", {{zero}}, {{PerPeriod(1, 8)}}, std::nullopt},
+    };
+}
+
+// From the best options alone, the game's value is accepted and every other claim rejected.
+TEST(RunValueProofTest, TheValueOfGamesOfKnownValueAndNoOther) {
+    for (const KnownGame& game : KnownGames()) {
+        const Extreme left = Best(1, game.left);
+        const Extreme right = Best(-1, game.right);
+        bool valueOffered = !game.value;
+        for (const bool step : {false, true}) {
+            for (const Claim& claim : ClaimsToTry(step)) {
+                if (game.value && claim == *game.value) {
+                    valueOffered = true;
+                    EXPECT_NO_THROW(RequireValue(claim, left, right)) << game.name;
+                } else {
+                    EXPECT_THROW(RequireValue(claim, left, right), Rejected)
+                        << game.name << " accepts " << claim.Text();
+                }
+            }
+        }
+        EXPECT_TRUE(valueOffered) << game.name;
     }
 }
 
@@ -714,6 +787,10 @@ bool SameAt(const Extreme& step, const Extreme& listed, int q) {
 TEST(RunValueProofTest, TheStepsBestOptionsAreThoseOfTheListedCouples) {
     std::vector<Formula> formulas = OneCellChanged();
     formulas.push_back(RunFormulas::ProvedFormula);
+    // Left's every couple in a Man .. Woman run in a family bent away from it: its best lies
+    // inside one, which the step must not certify from their ends.
+    formulas.push_back(
+        Changed({{Kind::UnequalEnds, 1, Number(-1)}, {Kind::UnequalEnds, 4, Number(-1)}}));
     int certified = 0;
     for (std::size_t f = 0; f < formulas.size(); ++f) {
         for (int r = 0; r < 6; ++r) {
@@ -739,6 +816,49 @@ TEST(RunValueProofTest, TheStepsBestOptionsAreThoseOfTheListedCouples) {
     }
     // The proved formula alone is certified in all 24 classes for both players.
     EXPECT_GE(certified, 48);
+}
+
+// No couple inside the run beats, for its player, both ends that the step keeps of its family
+// or the bound that it keeps instead: checked couple by couple at q = 3 to 12.
+TEST(RunValueProofTest, NoCoupleOfAFamilyBeatsWhatTheStepKeepsOfIt) {
+    const Formula& proved = RunFormulas::ProvedFormula;
+    for (int r = 0; r < 6; ++r) {
+        for (const Ends ends : AllEnds) {
+            for (const Player& player : {Left, Right}) {
+                for (int rho = 0; rho < 6; ++rho) {
+                    StepOptions kept;
+                    AddInnerCouples(proved, ends, r, rho, player, kept);
+                    for (int q = FirstPeriod; q <= 12; ++q) {
+                        const int length = 6 * q + r;
+                        for (int lower = rho; lower + 3 <= length; lower += 6) {
+                            if (lower == 0) {
+                                continue;
+                            }
+                            const Fraction value =
+                                ValueAt(proved, {ends.lower, player.lower}, lower).value.alpha +
+                                ValueAt(proved, {player.upper, ends.upper}, length - lower - 2)
+                                    .value.alpha;
+                            const auto behind = [&](const Quantity& keptValue, bool strictly) {
+                                const int order =
+                                    player.direction * (value - keptValue.At(q)).Sign();
+                                return strictly ? order < 0 : order <= 0;
+                            };
+                            bool isBehind = false;
+                            for (const Option& candidate : kept.candidates) {
+                                isBehind = isBehind || behind(candidate.value, false);
+                            }
+                            for (const Quantity& bound : kept.boundsOfTheRest) {
+                                isBehind = isBehind || behind(bound, true);
+                            }
+                            EXPECT_TRUE(isBehind)
+                                << StepClass(r, ends) << ", q = " << q << ", lower run " << lower
+                                << ", direction " << player.direction << ": " << value.Text();
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // TermAt read for every period gives, at each period, what it gives at that length.
