@@ -5,12 +5,14 @@
 
 // The run values as a formula: what a run of empty seats is worth by the sexes at its two ends
 // and its length. RunValueProofTest proves this formula for every length from the rule of
-// placement; RunValueFormulaTest holds the engine's ValueOfRun and the tests' ShareOfRun to it.
-// Any table of this shape can be handed to the proof, so a wrong one can be shown rejected.
+// placement, reading it through TermAt below; RunValueFormulaTest holds the engine's ValueOfRun
+// and the tests' ShareOfRun to the same TermAt. Any table of this shape can be handed to the
+// proof, so a wrong one can be shown rejected.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace RunFormulas {
 
@@ -75,16 +77,21 @@ inline int SignAt(const Cell& cell, Ends ends) {
     return ends.lower == Sex::Woman ? cell.sign : -cell.sign;
 }
 
-// The formula at one length >= 1, with the exponent k of the number sign * 2^-k.
-struct RunTerm {
+// The formula at one length >= 1: a star or not, and a number sign * 2^-exponent or none.
+template <typename Whole> struct TermOf {
     bool star = false;
     int sign = 0; // 0: no number
-    std::int64_t exponent = 0;
+    Whole exponent{};
 };
 
-inline RunTerm TermAt(const Formula& formula, Ends ends, std::int64_t length) {
+using RunTerm = TermOf<std::int64_t>;
+
+// Whole is std::int64_t unless the proof asks: it hands in a length that stands for 6q + r at
+// every q at once, and so reads this same function for every length.
+template <typename Whole = std::int64_t>
+TermOf<Whole> TermAt(const Formula& formula, Ends ends, std::type_identity_t<Whole> length) {
     const Cell& cell = CellOf(formula, ends, static_cast<int>(length % 6));
-    RunTerm term;
+    TermOf<Whole> term;
     term.star = cell.star;
     if (cell.number) {
         term.sign = SignAt(cell, ends);

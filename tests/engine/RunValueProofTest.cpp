@@ -12,25 +12,44 @@
 // - combinatorial game theory: a run is a game of its own and a couple leaves the sum of two
 //   runs; numbers add as numbers and * + * = 0; an option no better for its player than
 //   another option of that player can be dropped; x + * is confused with x and lies on x's
-//   side of any other number; the simplicity theorem; {x | x} = x + *; a number simpler than
-//   +-2^-j (j >= 1) is a multiple of 2^-(j-1), and one simpler than a whole n is a whole number
-//   nearer to 0;
-// - the small exact arithmetic below, which rejects what it cannot hold; no floating point.
+//   side of any other number; the simplicity theorem; {x | x} = x + *;
+// - which numbers are simpler (born earlier) than a claimed value: those simpler than +-2^-j
+//   (j >= 1) are the multiples of 2^-(j-1); those simpler than a whole n lie between
+//   -(|n| - 1) and |n| - 1 (1/2 is simpler than 3, but nothing beyond 2 is);
+// - the shape of a family of options f(u) = A * 4^-u + B * 4^(u - q) over the whole u in an
+//   interval [u0, u1], seen by a player who wants d * f large (d = +1 for Left, -1 for Right):
+//   each term c * 4^(+-u) is monotone in u and, its second derivative being c (ln 4)^2
+//   4^(+-u), convex where c > 0 and concave where c < 0. Where dA and dB differ in sign or one
+//   is 0, both terms of d * f move the same way, so d * f is monotone; where both are
+//   positive, d * f is convex. Either way no member beats the better of f(u0) and f(u1). Only
+//   where both are negative can d * f peak inside; there no member beats each term at its own
+//   best end, d * (A * 4^-u1 + B * 4^(u0 - q));
+// - the small exact arithmetic (ExactFraction.h) and the reading of the formula for every
+//   period at once (LinearWhole.h), both of which reject what they cannot answer exactly.
 //
-// Derived: every run, of every length and between every pair of ends, is worth what a formula
-// (RunFormula.h) says. The formula is an input, so wrong ones can be shown rejected. The proof
-// is a strong induction on the length L with the formula as hypothesis for shorter runs:
+// Derived: every run, of every length and between every pair of ends, is worth what the
+// formula's TermAt (RunFormula.h) says, the function that the engine's values are held to. The
+// formula is an input, so wrong ones can be shown rejected. The proof is a strong induction on
+// the length L with the formula as hypothesis for shorter runs:
 // - base: every L below 18, from every legal couple, exactly;
-// - step: L = 6q + r for each residue r and pair of ends, for all q >= 3 at once. Every value
-//   in it has the form alpha + beta * 4^-q, and every comparison is certified for all such q.
+// - step: L = 6q + r for each residue r and pair of ends, for all q >= 3 at once. TermAt is
+//   read at lengths that stand for every period, so every value in it has the form
+//   alpha + beta * 4^-q, and every comparison is certified for all such q.
+// The tests below hold the proof to its reach as well: it checks every base run and every step
+// class, each check rejects wrong claims on its own, and the step's best options are those
+// found by listing the couples at small q.
+#include "ExactFraction.h"
+#include "LinearWhole.h"
+#include "ProofRejection.h"
 #include "RunFormula.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
-#include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,90 +61,16 @@ using RunFormulas::Ends;
 using RunFormulas::Formula;
 using RunFormulas::NameOf;
 using RunFormulas::Sex;
+using RunProof::Fraction;
+using RunProof::LinearWhole;
+using RunProof::Rejected;
+using RunProof::Require;
 
 // The step covers L = 6q + r for q >= FirstPeriod; the base every length below.
 constexpr int FirstPeriod = 3;
 constexpr int BaseEnd = 6 * FirstPeriod;
 
-class Rejected : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-void Require(bool holds, const std::string& why) {
-    if (!holds) {
-        throw Rejected(why);
-    }
-}
-
-// ---- Exact numbers n / 2^s ----
-
-constexpr int MaxShift = 62;
-constexpr std::int64_t Limit = std::int64_t{1} << MaxShift;
-
-std::int64_t Held(std::int64_t n) {
-    Require(n <= Limit && n >= -Limit, "a number beyond the arithmetic here");
-    return n;
-}
-
-std::int64_t TimesPowerOfTwo(std::int64_t n, int k) {
-    Require(k <= MaxShift && n <= (Limit >> k) && n >= -(Limit >> k),
-            "a number beyond the arithmetic here");
-    return n * (std::int64_t{1} << k);
-}
-
-class Fraction {
-public:
-    Fraction() = default;
-
-    // 2^exponent.
-    static Fraction PowerOfTwo(int exponent) {
-        return exponent >= 0 ? Fraction(TimesPowerOfTwo(1, exponent), 0) : Fraction(1, -exponent);
-    }
-
-    Fraction operator+(const Fraction& other) const {
-        const int shift = std::max(shift_, other.shift_);
-        const std::int64_t a = TimesPowerOfTwo(numerator_, shift - shift_);
-        const std::int64_t b = TimesPowerOfTwo(other.numerator_, shift - other.shift_);
-        return Fraction(Held(a + b), shift);
-    }
-    Fraction operator-() const { return Fraction(-numerator_, shift_); }
-    Fraction operator-(const Fraction& other) const { return *this + -other; }
-
-    // This number times 2^exponent.
-    Fraction Scaled(int exponent) const {
-        if (exponent <= 0) {
-            return Fraction(numerator_, shift_ - exponent);
-        }
-        const int cancelled = std::min(exponent, shift_);
-        return Fraction(TimesPowerOfTwo(numerator_, exponent - cancelled), shift_ - cancelled);
-    }
-
-    Fraction Signed(int sign) const { return sign > 0 ? *this : sign < 0 ? -*this : Fraction(); }
-    int Sign() const { return numerator_ > 0 ? 1 : numerator_ < 0 ? -1 : 0; }
-    Fraction Abs() const { return Signed(Sign()); }
-
-    friend bool operator==(const Fraction&, const Fraction&) = default;
-    friend bool operator<(const Fraction& a, const Fraction& b) { return (a - b).Sign() < 0; }
-
-    std::string Text() const {
-        const std::string whole = std::to_string(numerator_);
-        return shift_ == 0 ? whole : whole + "/" + std::to_string(std::int64_t{1} << shift_);
-    }
-
-private:
-    // Kept in lowest terms, so that equal numbers compare equal member by member.
-    Fraction(std::int64_t numerator, int shift) : numerator_(Held(numerator)), shift_(shift) {
-        while (shift_ > 0 && numerator_ % 2 == 0) {
-            numerator_ /= 2;
-            --shift_;
-        }
-        Require(shift_ <= MaxShift, "a number beyond the arithmetic here");
-    }
-
-    std::int64_t numerator_ = 0;
-    int shift_ = 0;
-};
+const Fraction One = Fraction::PowerOfTwo(0);
 
 // ---- Quantities alpha + beta * 4^-q ----
 
@@ -138,6 +83,9 @@ struct Quantity {
     Quantity operator+(const Quantity& other) const {
         return {alpha + other.alpha, beta + other.beta};
     }
+    friend bool operator==(const Quantity&, const Quantity&) = default;
+    // Its value at one q.
+    Fraction At(int q) const { return alpha + beta.Scaled(-2 * q); }
     std::string Text() const {
         if (beta.Sign() == 0) {
             return alpha.Text();
@@ -157,7 +105,7 @@ int Compare(const Quantity& a, const Quantity& b) {
         return dBeta.Sign();
     }
     Require(dBeta.Abs().Scaled(-2 * FirstPeriod) < dAlpha.Abs(),
-            "no order of " + a.Text() + " and " + b.Text() + " for every q >= 3");
+            [&] { return "no order of " + a.Text() + " and " + b.Text() + " for every q >= 3"; });
     return dAlpha.Sign();
 }
 
@@ -217,22 +165,27 @@ bool Fits(const Quantity& x, const Extreme& left, const Extreme& right) {
     return true;
 }
 
-// A value the formula gives: a number plus a star or not. A nonzero number is +-2^-j, and
-// fraction says whether j >= 1.
+// A value claimed for a run: 0 or +-2^-j, plus a star or not.
 struct Claim {
     Quantity number;
     bool star = false;
-    bool fraction = false;
+
+    friend bool operator==(const Claim&, const Claim&) = default;
+    std::string Text() const { return number.Text() + (star ? " + *" : ""); }
 };
 
 // Of the numbers simpler than a claimed x = +-2^-j, the one nearest to x: 2x for j >= 1, and
 // x -+ 1 for a whole x (the base's only).
-Quantity NextSimpler(const Claim& claim) {
-    if (claim.fraction) {
-        return claim.number + claim.number;
+Quantity NextSimpler(const Quantity& x) {
+    if (x.beta.Sign() != 0) {
+        Require(x.alpha.Sign() == 0 && x.beta.Abs().Scaled(-2 * FirstPeriod) < One,
+                "a number of 1 or more at some q >= 3");
+        return x + x;
     }
-    const Fraction one = Fraction::PowerOfTwo(0);
-    return {claim.number.alpha - one.Signed(claim.number.alpha.Sign()), {}};
+    if (!x.alpha.IsWhole()) {
+        return x + x;
+    }
+    return {x.alpha - One.Signed(x.alpha.Sign()), {}};
 }
 
 // The game of these options is worth the claim. A number x is the value if it fits and no
@@ -240,26 +193,29 @@ Quantity NextSimpler(const Claim& claim) {
 // enough that neither 0 nor 2x fits, and for a whole x that x -+ 1 does not. x + * is the value
 // of {x | x} with plain options only; then no number fits.
 void RequireValue(const Claim& claim, const Extreme& left, const Extreme& right) {
-    const std::string options = " (Left's best " + left.Text() + ", Right's " + right.Text() + ")";
+    const auto options = [&] {
+        return " (Left's best " + left.Text() + ", Right's " + right.Text() + ")";
+    };
     if (claim.star) {
         Require(left.any && right.any && !left.starred && !right.starred &&
                     Compare(left.value, claim.number) == 0 &&
                     Compare(right.value, claim.number) == 0,
-                "not {x | x} for the claimed " + claim.number.Text() + " + *" + options);
+                [&] { return "not {x | x} for the claimed " + claim.Text() + options(); });
         return;
     }
     Require(Fits(claim.number, left, right),
-            "the claimed " + claim.number.Text() + " does not fit" + options);
+            [&] { return "the claimed " + claim.Text() + " does not fit" + options(); });
     if (claim.number.IsZero()) {
         return;
     }
-    Require(!Fits({}, left, right), "0 fits, simpler than " + claim.number.Text() + options);
-    const Quantity simpler = NextSimpler(claim);
+    Require(!Fits({}, left, right),
+            [&] { return "0 fits, simpler than " + claim.Text() + options(); });
+    const Quantity simpler = NextSimpler(claim.number);
     Require(!Fits(simpler, left, right),
-            simpler.Text() + " fits, simpler than " + claim.number.Text() + options);
+            [&] { return simpler.Text() + " fits, simpler than " + claim.Text() + options(); });
 }
 
-// ---- The two players and the formula as the hypothesis ----
+// ---- The two players ----
 
 struct Player {
     Sex lower; // seated in seat j
@@ -270,66 +226,82 @@ struct Player {
 constexpr Player Left{Sex::Woman, Sex::Man, 1};
 constexpr Player Right{Sex::Man, Sex::Woman, -1};
 
-// The formula at a run of 6u + residue seats (at least one): coefficient * 4^-u, and a star.
-struct Periodic {
-    Fraction coefficient;
-    bool star = false;
-};
-
-Periodic PeriodicValue(const Formula& formula, Ends ends, int residue) {
-    const Cell& cell = RunFormulas::CellOf(formula, ends, residue);
-    Periodic value{{}, cell.star};
-    if (cell.number) {
-        value.coefficient =
-            Fraction::PowerOfTwo(-cell.exponentOffset).Signed(RunFormulas::SignAt(cell, ends));
-    }
-    return value;
-}
-
 // ---- Base: short runs, one length at a time ----
 
-// A run with no seats has no move: { | } = 0.
-Option ValueAt(const Formula& formula, Ends ends, int length) {
+// The formula at one length, through TermAt. A run with no seats has no move: { | } = 0.
+Option ValueAt(const Formula& formula, Ends ends, std::int64_t length) {
     if (length == 0) {
         return {};
     }
-    const Periodic periodic = PeriodicValue(formula, ends, length % 6);
-    return {{periodic.coefficient.Scaled(-2 * (length / 6)), {}}, periodic.star};
+    const RunFormulas::RunTerm term = RunFormulas::TermAt(formula, ends, length);
+    return {{Fraction::PowerOfTwo(-term.exponent).Signed(term.sign), {}}, term.star};
 }
 
-Extreme BaseExtreme(const Formula& formula, Ends ends, int length, const Player& player) {
+Claim BaseClaim(const Formula& formula, Ends ends, int length) {
+    const Option value = ValueAt(formula, ends, length);
+    return {value.value, value.star};
+}
+
+// The player's best couple in a run of this length, listing them all, with the shorter runs
+// valued by the formula.
+Extreme ListedExtreme(const Formula& shorter, Ends ends, std::int64_t length,
+                      const Player& player) {
     Extreme extreme(player.direction);
-    for (int j = 1; j + 1 <= length; ++j) {
+    for (std::int64_t j = 1; j + 1 <= length; ++j) {
         if ((j == 1 && ends.lower != player.lower) ||
             (j + 1 == length && ends.upper != player.upper)) {
             continue;
         }
-        const Option below = ValueAt(formula, {ends.lower, player.lower}, j - 1);
-        const Option above = ValueAt(formula, {player.upper, ends.upper}, length - j - 1);
+        const Option below = ValueAt(shorter, {ends.lower, player.lower}, j - 1);
+        const Option above = ValueAt(shorter, {player.upper, ends.upper}, length - j - 1);
         extreme.Take({below.value + above.value, below.star != above.star});
     }
     return extreme;
 }
 
-void RequireBase(const Formula& formula, Ends ends, int length) {
-    const Option value = ValueAt(formula, ends, length);
-    const RunFormulas::RunTerm term = RunFormulas::TermAt(formula, ends, length);
-    RequireValue({value.value, value.star, term.exponent >= 1},
-                 BaseExtreme(formula, ends, length, Left),
-                 BaseExtreme(formula, ends, length, Right));
+void RequireBase(const Formula& shorter, Ends ends, int length, const Claim& claim) {
+    RequireValue(claim, ListedExtreme(shorter, ends, length, Left),
+                 ListedExtreme(shorter, ends, length, Right));
 }
 
 // ---- Step: L = 6q + r for all q >= FirstPeriod ----
 
-// A length 6q + offset as 6(q - periodsBack) + residue, residue in 0..5.
-struct Shift {
-    int residue;
-    int periodsBack;
+// The lengths 6v + offset for every whole v >= least at once.
+LinearWhole Lengths(int offset, int least) {
+    return {6, offset, least};
+}
+
+// The least v at which 6v + offset seats are one seat or more.
+int FirstNonEmpty(int offset) {
+    int v = 0;
+    while (6 * v + offset < 1) {
+        ++v;
+    }
+    return v;
+}
+
+// The formula at the lengths 6v + c, through TermAt for every v at once: a number must come
+// out as coefficient * 4^-v, a quarter of itself one period on.
+struct Periodic {
+    Fraction coefficient;
+    bool star = false;
 };
 
-Shift ShiftOf(int offset) {
-    const int residue = (offset % 6 + 6) % 6;
-    return {residue, (residue - offset) / 6};
+Periodic ReadEveryPeriod(const Formula& formula, Ends ends, const LinearWhole& lengths) {
+    const RunFormulas::TermOf<LinearWhole> term =
+        RunFormulas::TermAt<LinearWhole>(formula, ends, lengths);
+    Periodic value{{}, term.star};
+    if (term.sign != 0) {
+        Require(term.exponent.Slope() == 2, "a number that is not a quarter of itself a period on");
+        value.coefficient = Fraction::PowerOfTwo(-term.exponent.Offset()).Signed(term.sign);
+    }
+    return value;
+}
+
+// What the formula claims for 6q + r: c * 4^-q, alpha 0 and beta c.
+Claim StepClaim(const Formula& formula, Ends ends, int r) {
+    const Periodic value = ReadEveryPeriod(formula, ends, Lengths(r, FirstPeriod));
+    return {{{}, value.coefficient}, value.star};
 }
 
 // One player's options in the run: those that may be the best, and bounds that the others stay
@@ -339,15 +311,13 @@ struct StepOptions {
     std::vector<Quantity> boundsOfTheRest;
 };
 
-// A couple beside an end leaves one run of L - 2 = 6(q - d) + s seats, worth c * 4^-(q - d):
-// alpha 0, beta c * 4^d.
-void AddEndCouples(const Formula& formula, Ends ends, int r, const Player& player,
+// A couple beside an end leaves one run of 6q + r - 2 seats, worth c * 4^-q: alpha 0, beta c.
+void AddEndCouples(const Formula& shorter, Ends ends, int r, const Player& player,
                    StepOptions& options) {
-    const Shift rest = ShiftOf(r - 2);
+    const LinearWhole rest = Lengths(r, FirstPeriod) - 2;
     const auto add = [&](Ends restEnds) {
-        const Periodic value = PeriodicValue(formula, restEnds, rest.residue);
-        options.candidates.push_back(
-            {{{}, value.coefficient.Scaled(2 * rest.periodsBack)}, value.star});
+        const Periodic value = ReadEveryPeriod(shorter, restEnds, rest);
+        options.candidates.push_back({{{}, value.coefficient}, value.star});
     };
     if (ends.lower == player.lower) {
         add({player.upper, ends.upper});
@@ -357,25 +327,24 @@ void AddEndCouples(const Formula& formula, Ends ends, int r, const Player& playe
     }
 }
 
-// The couples inside the run whose lower run has 6u + rho seats, for u from first to q - fromTop:
-// the upper run has 6(q - u - d) + s, and the option is A * 4^-u + B * 4^(u - q) with the star
-// of the two runs. In u this is monotone or constant where A and B differ in sign or one is 0,
-// convex where both are positive, concave where both are negative: unless it bends away from
-// the player's side, its best member is one of the two ends. If it does bend away, no member
-// is better for the player than A * 4^-(q - fromTop) + B * 4^(first - q), each term at the end
-// where it is best.
-void AddInnerCouples(const Formula& formula, Ends ends, int r, int rho, const Player& player,
+// The couples inside the run whose lower run has 6u + rho seats (worth A * 4^-u) and whose
+// upper run 6w + sigma (worth B * 4^-w), w = q - u: for u from first to q - fromTop, the
+// option A * 4^-u + B * 4^(u - q) with the star of the two runs. Unless the family bends away
+// from the player, its best member is one of its two ends; if it does, no member is better for
+// the player than A * 4^-(q - fromTop) + B * 4^(first - q), each term at its best end.
+void AddInnerCouples(const Formula& shorter, Ends ends, int r, int rho, const Player& player,
                      StepOptions& options) {
-    const Shift upperRun = ShiftOf(r - 2 - rho);
-    const Periodic lower = PeriodicValue(formula, {ends.lower, player.lower}, rho);
-    const Periodic upper = PeriodicValue(formula, {player.upper, ends.upper}, upperRun.residue);
-    const Fraction a = lower.coefficient;
-    const Fraction b = upper.coefficient.Scaled(2 * upperRun.periodsBack);
-    const bool star = lower.star != upper.star;
-    // Neither run may be empty here; those couples are the end ones.
-    const int first = rho == 0 ? 1 : 0;
-    const int fromTop = upperRun.periodsBack + (upperRun.residue == 0 ? 1 : 0);
+    const int sigma = r - 2 - rho;
+    const int first = FirstNonEmpty(rho);
+    const int fromTop = FirstNonEmpty(sigma);
     Require(FirstPeriod - fromTop >= first, "a family of couples empty at q = 3");
+    const Periodic lower =
+        ReadEveryPeriod(shorter, {ends.lower, player.lower}, Lengths(rho, first));
+    const Periodic upper =
+        ReadEveryPeriod(shorter, {player.upper, ends.upper}, Lengths(sigma, fromTop));
+    const Fraction a = lower.coefficient;
+    const Fraction b = upper.coefficient;
+    const bool star = lower.star != upper.star;
     if (player.direction * a.Sign() < 0 && player.direction * b.Sign() < 0) {
         options.boundsOfTheRest.push_back({{}, a.Scaled(2 * fromTop) + b.Scaled(2 * first)});
         return;
@@ -384,39 +353,46 @@ void AddInnerCouples(const Formula& formula, Ends ends, int r, int rho, const Pl
     options.candidates.push_back({{b.Scaled(-2 * fromTop), a.Scaled(2 * fromTop)}, star});
 }
 
-Extreme StepExtreme(const Formula& formula, Ends ends, int r, const Player& player) {
+// The player's best couple in every run of 6q + r seats, q >= FirstPeriod, with the shorter
+// runs valued by the formula.
+Extreme StepExtreme(const Formula& shorter, Ends ends, int r, const Player& player) {
     StepOptions options;
-    AddEndCouples(formula, ends, r, player, options);
+    AddEndCouples(shorter, ends, r, player, options);
     for (int rho = 0; rho < 6; ++rho) {
-        AddInnerCouples(formula, ends, r, rho, player, options);
+        AddInnerCouples(shorter, ends, r, rho, player, options);
     }
     Extreme extreme(player.direction);
     for (const Option& option : options.candidates) {
         extreme.Take(option);
     }
     for (const Quantity& bound : options.boundsOfTheRest) {
-        Require(extreme.any && player.direction * Compare(bound, extreme.value) < 0,
-                "couples bounded by " + bound.Text() + " may reach the best " + extreme.Text());
+        Require(extreme.any && player.direction * Compare(bound, extreme.value) < 0, [&] {
+            return "couples bounded by " + bound.Text() + " may reach the best " + extreme.Text();
+        });
     }
     return extreme;
 }
 
-// The number at 6q + r is c * 4^-q = +-2^-(2q + offset): alpha 0, beta c.
-void RequireStep(const Formula& formula, Ends ends, int r) {
-    const Cell& cell = RunFormulas::CellOf(formula, ends, r);
-    Require(!cell.number || 2 * FirstPeriod + cell.exponentOffset >= 1,
-            "a number of 1 or more at some q >= 3");
-    const Periodic value = PeriodicValue(formula, ends, r);
-    RequireValue({{{}, value.coefficient}, value.star, true}, StepExtreme(formula, ends, r, Left),
-                 StepExtreme(formula, ends, r, Right));
+void RequireStep(const Formula& shorter, Ends ends, int r, const Claim& claim) {
+    RequireValue(claim, StepExtreme(shorter, ends, r, Left), StepExtreme(shorter, ends, r, Right));
 }
 
 // ---- The proof ----
+
+std::string BaseRun(int length, Ends ends) {
+    return "length " + std::to_string(length) + ", " + NameOf(ends);
+}
+
+std::string StepClass(int r, Ends ends) {
+    return "length 6q + " + std::to_string(r) + ", " + NameOf(ends);
+}
 
 struct ProofResult {
     int firstBaseLengthRejected = 0; // 0: none
     std::vector<std::string> baseRejections;
     std::vector<std::string> stepRejections;
+    std::set<std::string> baseRunsChecked;    // by BaseRun
+    std::set<std::string> stepClassesChecked; // by StepClass
 };
 
 template <typename Check>
@@ -434,17 +410,22 @@ ProofResult Prove(const Formula& formula) {
     ProofResult result;
     for (int length = 1; length < BaseEnd; ++length) {
         for (const Ends ends : AllEnds) {
-            const std::string run = "length " + std::to_string(length) + ", " + NameOf(ends);
-            if (!Holds([&] { RequireBase(formula, ends, length); }, run, result.baseRejections) &&
-                result.firstBaseLengthRejected == 0) {
+            const std::string run = BaseRun(length, ends);
+            result.baseRunsChecked.insert(run);
+            const auto check = [&] {
+                RequireBase(formula, ends, length, BaseClaim(formula, ends, length));
+            };
+            if (!Holds(check, run, result.baseRejections) && result.firstBaseLengthRejected == 0) {
                 result.firstBaseLengthRejected = length;
             }
         }
     }
     for (int r = 0; r < 6; ++r) {
         for (const Ends ends : AllEnds) {
-            const std::string run = "length 6q + " + std::to_string(r) + ", " + NameOf(ends);
-            Holds([&] { RequireStep(formula, ends, r); }, run, result.stepRejections);
+            const std::string run = StepClass(r, ends);
+            result.stepClassesChecked.insert(run);
+            Holds([&] { RequireStep(formula, ends, r, StepClaim(formula, ends, r)); }, run,
+                  result.stepRejections);
         }
     }
     return result;
@@ -462,6 +443,231 @@ TEST(RunValueProofTest, TheFormulaHoldsForEveryLength) {
     const ProofResult result = Prove(RunFormulas::ProvedFormula);
     EXPECT_TRUE(result.baseRejections.empty()) << Lines(result.baseRejections);
     EXPECT_TRUE(result.stepRejections.empty()) << Lines(result.stepRejections);
+}
+
+// The base must reach every length below the step's first, 6 * FirstPeriod, and the step
+// every residue; each between all four pairs of ends.
+TEST(RunValueProofTest, ChecksEveryBaseRunAndEveryStepClass) {
+    std::set<std::string> baseRuns;
+    std::set<std::string> stepClasses;
+    for (const Ends ends : AllEnds) {
+        for (int length = 1; length < 6 * FirstPeriod; ++length) {
+            baseRuns.insert(BaseRun(length, ends));
+        }
+        for (int r = 0; r < 6; ++r) {
+            stepClasses.insert(StepClass(r, ends));
+        }
+    }
+    ASSERT_EQ(baseRuns.size(), 17U * 4U);
+    ASSERT_EQ(stepClasses.size(), 24U);
+    const ProofResult result = Prove(RunFormulas::ProvedFormula);
+    EXPECT_EQ(result.baseRunsChecked, baseRuns);
+    EXPECT_EQ(result.stepClassesChecked, stepClasses);
+}
+
+// ---- Each check rejects wrong claims on its own ----
+
+// 0 and +-2^e for e from 2 down to -8 (base), or +-2^e * 4^-q for e from 8 down to -6 (step),
+// each with and without a star: every value of a run, and wrong ones on either side of it.
+std::vector<Claim> ClaimsToTry(bool step) {
+    std::vector<Claim> claims;
+    for (const bool star : {false, true}) {
+        claims.push_back({{}, star});
+        for (int e = step ? 8 : 2; e >= (step ? -6 : -8); --e) {
+            for (const int sign : {1, -1}) {
+                const Fraction n = Fraction::PowerOfTwo(e).Signed(sign);
+                claims.push_back({step ? Quantity{{}, n} : Quantity{n, {}}, star});
+            }
+        }
+    }
+    return claims;
+}
+
+// Every claim but the right one is rejected; the right one is among the claims, so that the
+// wrong ones lie close around it.
+template <typename Check>
+void ExpectOnlyTheRightClaim(const std::vector<Claim>& claims, const Claim& right,
+                             const std::string& run, Check check) {
+    bool rightOffered = false;
+    for (const Claim& claim : claims) {
+        if (claim == right) {
+            rightOffered = true;
+            continue;
+        }
+        EXPECT_THROW(check(claim), Rejected) << run << " accepts " << claim.Text();
+    }
+    EXPECT_TRUE(rightOffered) << run << ": " << right.Text();
+}
+
+// With the shorter runs valued right, the base alone rejects a wrong value for each run.
+TEST(RunValueProofTest, TheBaseRejectsEveryWrongClaimForEachRun) {
+    const Formula& proved = RunFormulas::ProvedFormula;
+    for (int length = 1; length < BaseEnd; ++length) {
+        for (const Ends ends : AllEnds) {
+            ExpectOnlyTheRightClaim(
+                ClaimsToTry(false), BaseClaim(proved, ends, length), BaseRun(length, ends),
+                [&](const Claim& claim) { RequireBase(proved, ends, length, claim); });
+        }
+    }
+}
+
+// With the shorter runs valued right, the step alone rejects a wrong value in each class.
+TEST(RunValueProofTest, TheStepRejectsEveryWrongClaimInEachClass) {
+    const Formula& proved = RunFormulas::ProvedFormula;
+    for (int r = 0; r < 6; ++r) {
+        for (const Ends ends : AllEnds) {
+            ExpectOnlyTheRightClaim(
+                ClaimsToTry(true), StepClaim(proved, ends, r), StepClass(r, ends),
+                [&](const Claim& claim) { RequireStep(proved, ends, r, claim); });
+        }
+    }
+}
+
+// ---- The value from the best options, on games of known value ----
+
+Quantity Constant(int sign, int e) {
+    return {Fraction::PowerOfTwo(e).Signed(sign), {}};
+}
+
+Quantity PerPeriod(int sign, int e) {
+    return {{}, Fraction::PowerOfTwo(e).Signed(sign)};
+}
+
+Extreme Best(int direction, const std::vector<Option>& options) {
+    Extreme extreme(direction);
+    for (const Option& option : options) {
+        extreme.Take(option);
+    }
+    return extreme;
+}
+
+struct KnownGame {
+    const char* name;
+    std::vector<Option> left;
+    std::vector<Option> right;
+    std::optional<Claim> value; // none: neither a number nor a number plus star
+};
+
+// Textbook values; the last games depend on q as the step's do. {0 | 256 * 4^-q} is worth 1,
+// 1/2 and 1/8 at q = 3, 4 and 5, no c * 4^-q, though 128 * 4^-q fits it at every q.
+std::vector<KnownGame> KnownGames() {
+    const Quantity zero;
+    const Quantity one = Constant(1, 0);
+    const Quantity half = Constant(1, -1);
+    return {
+        {"{|} = 0", {}, {}, Claim{zero, false}},
+        {"{0|} = 1", {{zero}}, {}, Claim{one, false}},
+        {"{1|} = 2", {{one}}, {}, Claim{Constant(1, 1), false}},
+        {"{|0} = -1", {}, {{zero}}, Claim{Constant(-1, 0), false}},
+        {"{-1|} = 0", {{Constant(-1, 0)}}, {}, Claim{zero, false}},
+        {"{0|1} = 1/2", {{zero}}, {{one}}, Claim{half, false}},
+        {"{-1|1} = 0", {{Constant(-1, 0)}}, {{one}}, Claim{zero, false}},
+        {"{0|1/2} = 1/4", {{zero}}, {{half}}, Claim{Constant(1, -2), false}},
+        {"{1/4|1} = 1/2", {{Constant(1, -2)}}, {{one}}, Claim{half, false}},
+        {"{0|0} = *", {{zero}}, {{zero}}, Claim{zero, true}},
+        {"{1/2|1/2} = 1/2*", {{half}}, {{half}}, Claim{half, true}},
+        {"{*|*} = 0", {{zero, true}}, {{zero, true}}, Claim{zero, false}},
+        {"{0,*|0} is no number", {{zero}, {zero, true}}, {{zero}}, std::nullopt},
+        {"{0|*} is no number", {{zero}}, {{zero, true}}, std::nullopt},
+        {"{1|0} is hot", {{one}}, {{zero}}, std::nullopt},
+        {"{0|2*4^-q} = 4^-q", {{zero}}, {{PerPeriod(1, 1)}}, Claim{PerPeriod(1, 0), false}},
+        {"{0|256*4^-q} is no c*4^-q", {{zero}}, {{PerPeriod(1, 8)}}, std::nullopt},
+    };
+}
+
+// From the best options alone, the game's value is accepted and every other claim rejected.
+TEST(RunValueProofTest, TheValueOfGamesOfKnownValueAndNoOther) {
+    for (const KnownGame& game : KnownGames()) {
+        const Extreme left = Best(1, game.left);
+        const Extreme right = Best(-1, game.right);
+        bool valueOffered = !game.value;
+        for (const bool step : {false, true}) {
+            for (const Claim& claim : ClaimsToTry(step)) {
+                if (game.value && claim == *game.value) {
+                    valueOffered = true;
+                    EXPECT_NO_THROW(RequireValue(claim, left, right)) << game.name;
+                } else {
+                    EXPECT_THROW(RequireValue(claim, left, right), Rejected)
+                        << game.name << " accepts " << claim.Text();
+                }
+            }
+        }
+        EXPECT_TRUE(valueOffered) << game.name;
+    }
+}
+
+// ---- The arithmetic ----
+
+// Sums at the edge of the range are rejected before they are computed, never wrapped.
+TEST(RunValueProofTest, ExactFractionsRejectWhatTheyCannotHold) {
+    const Fraction top = Fraction::PowerOfTwo(Fraction::MaxShift);
+    const Fraction half = Fraction::PowerOfTwo(Fraction::MaxShift - 1);
+    const Fraction tiny = Fraction::PowerOfTwo(-Fraction::MaxShift);
+    EXPECT_EQ(half + half, top);
+    EXPECT_EQ(top + -top, Fraction());
+    EXPECT_EQ(tiny + tiny, Fraction::PowerOfTwo(1 - Fraction::MaxShift));
+    EXPECT_THROW(top + top, Rejected);
+    EXPECT_THROW(-top - top, Rejected);
+    EXPECT_THROW(top - -top, Rejected);
+    EXPECT_THROW(top + tiny, Rejected);
+    EXPECT_THROW(top.Scaled(1), Rejected);
+    EXPECT_THROW(tiny.Scaled(-1), Rejected);
+    EXPECT_THROW(Fraction::PowerOfTwo(Fraction::MaxShift + 1), Rejected);
+    EXPECT_THROW(Fraction::PowerOfTwo(-Fraction::MaxShift - 1), Rejected);
+}
+
+std::int64_t At(const LinearWhole& x, std::int64_t v) {
+    return x.Slope() * v + x.Offset();
+}
+
+// Whether the answer to a question is the same at every v in least .. least + 40, by which the
+// lengths below have all grown past the numbers they are compared with.
+template <typename Answer> bool OneAnswer(const LinearWhole& x, Answer answer) {
+    for (std::int64_t v = x.Least(); v <= x.Least() + 40; ++v) {
+        if (answer(At(x, v)) != answer(At(x, x.Least()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A length standing for 6v + c at every v >= least answers a question where the answer is the
+// same at every such v, and that answer; it rejects the rest.
+TEST(RunValueProofTest, ALengthForEveryPeriodAnswersWhatHoldsAtEveryPeriod) {
+    for (int least : {0, 1, 3}) {
+        for (int offset = -20; offset <= 8; ++offset) {
+            const LinearWhole x(6, offset, least);
+            const std::string name =
+                "6v + " + std::to_string(offset) + ", v >= " + std::to_string(least);
+            for (const std::int64_t m : {1, 2, 3, 6}) {
+                if (x.First() < 0) {
+                    EXPECT_THROW(x / m, Rejected) << name << " / " << m;
+                    continue;
+                }
+                EXPECT_EQ(static_cast<int>(x % m), At(x, least) % m) << name << " % " << m;
+                for (std::int64_t v = least; v <= least + 40; ++v) {
+                    EXPECT_EQ(At(x / m, v), At(x, v) / m) << name << " / " << m << " at " << v;
+                }
+            }
+            for (const std::int64_t m : {4, 5, 12}) {
+                EXPECT_THROW(x / m, Rejected) << name << " / " << m;
+                EXPECT_THROW(x % m, Rejected) << name << " % " << m;
+            }
+            EXPECT_THROW(static_cast<int>(x), Rejected) << name;
+            for (std::int64_t k = -30; k <= 60; ++k) {
+                if (OneAnswer(x, [&](std::int64_t n) { return n <=> k; })) {
+                    EXPECT_TRUE((x <=> k) == (At(x, least) <=> k)) << name << " <=> " << k;
+                } else {
+                    EXPECT_THROW(static_cast<void>(x <=> k), Rejected) << name << " <=> " << k;
+                }
+                if (OneAnswer(x, [&](std::int64_t n) { return n == k; })) {
+                    EXPECT_EQ(x == k, At(x, least) == k) << name << " == " << k;
+                } else {
+                    EXPECT_THROW(static_cast<void>(x == k), Rejected) << name << " == " << k;
+                }
+            }
+        }
+    }
 }
 
 // ---- Wrong formulas are rejected ----
@@ -542,5 +748,141 @@ INSTANTIATE_TEST_SUITE_P(
         WrongFormula{"StarBesideTheNumberAtTwo", {{Kind::UnequalEnds, 2, {true, true, 0, 1}}}},
         WrongFormula{"SameEndsNumberAtZero", {{Kind::SameEnds, 0, Number(-1)}}}),
     [](const testing::TestParamInfo<WrongFormula>& info) { return std::string(info.param.name); });
+
+// ---- The step against a listing of the couples ----
+
+// The proved formula with one cell replaced, by each of a few cells: hypotheses under which
+// other couples are the best ones, some of them inside a family that bends away from the
+// player, and under which the step must read the options as faithfully.
+std::vector<Formula> OneCellChanged() {
+    const Cell menu[] = {Nothing,
+                         Star,
+                         Number(-1),
+                         Number(0),
+                         Number(1),
+                         Number(2),
+                         {false, true, 0, -1},
+                         {false, true, 1, -1},
+                         {true, true, 0, 1},
+                         {true, true, 1, -1}};
+    std::vector<Formula> formulas;
+    for (const Kind kind : {Kind::SameEnds, Kind::UnequalEnds}) {
+        for (int residue = 0; residue < 6; ++residue) {
+            for (const Cell& cell : menu) {
+                formulas.push_back(Changed({{kind, residue, cell}}));
+            }
+        }
+    }
+    return formulas;
+}
+
+bool SameAt(const Extreme& step, const Extreme& listed, int q) {
+    return step.any == listed.any &&
+           (!step.any || (step.value.At(q) == listed.value.alpha && step.plain == listed.plain &&
+                          step.starred == listed.starred));
+}
+
+// Wherever the step certifies a player's best options for every q, they are those found by
+// listing every couple at q = 3 to 5.
+TEST(RunValueProofTest, TheStepsBestOptionsAreThoseOfTheListedCouples) {
+    std::vector<Formula> formulas = OneCellChanged();
+    formulas.push_back(RunFormulas::ProvedFormula);
+    // Left's every couple in a Man .. Woman run in a family bent away from it: its best lies
+    // inside one, which the step must not certify from their ends.
+    formulas.push_back(
+        Changed({{Kind::UnequalEnds, 1, Number(-1)}, {Kind::UnequalEnds, 4, Number(-1)}}));
+    int certified = 0;
+    for (std::size_t f = 0; f < formulas.size(); ++f) {
+        for (int r = 0; r < 6; ++r) {
+            for (const Ends ends : AllEnds) {
+                for (const Player& player : {Left, Right}) {
+                    std::optional<Extreme> step;
+                    try {
+                        step = StepExtreme(formulas[f], ends, r, player);
+                    } catch (const Rejected&) {
+                        continue;
+                    }
+                    ++certified;
+                    for (int q = FirstPeriod; q <= FirstPeriod + 2; ++q) {
+                        const Extreme listed = ListedExtreme(formulas[f], ends, 6 * q + r, player);
+                        EXPECT_TRUE(SameAt(*step, listed, q))
+                            << "formula " << f << ", " << StepClass(r, ends) << ", q = " << q
+                            << ", direction " << player.direction << ": the step finds "
+                            << step->Text() << ", the listing " << listed.Text();
+                    }
+                }
+            }
+        }
+    }
+    // The proved formula alone is certified in all 24 classes for both players.
+    EXPECT_GE(certified, 48);
+}
+
+// No couple inside the run beats, for its player, both ends that the step keeps of its family
+// or the bound that it keeps instead: checked couple by couple at q = 3 to 12.
+TEST(RunValueProofTest, NoCoupleOfAFamilyBeatsWhatTheStepKeepsOfIt) {
+    const Formula& proved = RunFormulas::ProvedFormula;
+    for (int r = 0; r < 6; ++r) {
+        for (const Ends ends : AllEnds) {
+            for (const Player& player : {Left, Right}) {
+                for (int rho = 0; rho < 6; ++rho) {
+                    StepOptions kept;
+                    AddInnerCouples(proved, ends, r, rho, player, kept);
+                    for (int q = FirstPeriod; q <= 12; ++q) {
+                        const int length = 6 * q + r;
+                        for (int lower = rho; lower + 3 <= length; lower += 6) {
+                            if (lower == 0) {
+                                continue;
+                            }
+                            const Fraction value =
+                                ValueAt(proved, {ends.lower, player.lower}, lower).value.alpha +
+                                ValueAt(proved, {player.upper, ends.upper}, length - lower - 2)
+                                    .value.alpha;
+                            const auto behind = [&](const Quantity& keptValue, bool strictly) {
+                                const int order =
+                                    player.direction * (value - keptValue.At(q)).Sign();
+                                return strictly ? order < 0 : order <= 0;
+                            };
+                            bool isBehind = false;
+                            for (const Option& candidate : kept.candidates) {
+                                isBehind = isBehind || behind(candidate.value, false);
+                            }
+                            for (const Quantity& bound : kept.boundsOfTheRest) {
+                                isBehind = isBehind || behind(bound, true);
+                            }
+                            EXPECT_TRUE(isBehind)
+                                << StepClass(r, ends) << ", q = " << q << ", lower run " << lower
+                                << ", direction " << player.direction << ": " << value.Text();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// TermAt read for every period gives, at each period, what it gives at that length.
+TEST(RunValueProofTest, TheFormulaReadForEveryPeriodIsTheFormulaAtEachLength) {
+    std::vector<Formula> formulas = OneCellChanged();
+    formulas.push_back(RunFormulas::ProvedFormula);
+    for (const Formula& formula : formulas) {
+        for (const Ends ends : AllEnds) {
+            for (int offset = -7; offset <= 5; ++offset) {
+                const LinearWhole lengths = Lengths(offset, FirstNonEmpty(offset));
+                const auto every = RunFormulas::TermAt<LinearWhole>(formula, ends, lengths);
+                for (std::int64_t v = lengths.Least(); v <= lengths.Least() + 30; ++v) {
+                    const RunFormulas::RunTerm one =
+                        RunFormulas::TermAt(formula, ends, At(lengths, v));
+                    EXPECT_EQ(every.star, one.star);
+                    ASSERT_EQ(every.sign, one.sign);
+                    if (one.sign != 0) {
+                        EXPECT_EQ(At(every.exponent, v), one.exponent)
+                            << NameOf(ends) << ", length " << At(lengths, v);
+                    }
+                }
+            }
+        }
+    }
+}
 
 } // namespace
