@@ -19,8 +19,8 @@
 //
 // Within a run a trial is named by the length of its left piece, `left`: the couple goes at
 // boundary start + 1 + left and leaves length - 2 - left empty seats above it. Only the
-// first three boundaries of a run are ever tried: the first winning trial of a run is always
-// among them (FirstWinsBefore below).
+// first three boundaries of a run are ever tried: its first winning trial is always among
+// them (FirstWinsBefore below).
 
 namespace {
 
@@ -56,15 +56,15 @@ static_assert(PiecesOnlyTakeFrom(TGameEngine::FirstPlayer) &&
 // The first winning trial of a run has a left piece of fewer than FirstWinsBefore seats.
 // docs/ENGINE.md proves it ("The computer's first winning trial in a run"), and
 // FirstWinInRunTest checks it against ValueOfRun for every run up to 300 seats. The proof
-// moves a winning couple FirstWinsBefore seats down its run, and rests on what that does to
-// the piece above it, longer by as many seats (RunTable: HasStar's half period, Exponent,
-// CarriesNumber, MixedStarPhase): between one sex, the star turns and no number comes;
-// between a man and a woman, a number stays and halves, and where there is none the star
-// turns. Checked here against ValueOfRun itself. An empty piece between a man and a woman
-// is left out: it would lie at an end of the run that the rule bars.
+// compares a trial with the one FirstWinsBefore seats lower in its run, and rests on the
+// shift fact: a piece longer by FirstWinsBefore seats has, between one sex, still no number
+// and the other star (HasStar's half period); between a man and a woman, half the number
+// (Exponent), or still none (CarriesNumber) and the other star (MixedStarPhase). Checked
+// here against ValueOfRun itself. An empty piece between a man and a woman is left out: it
+// would lie at an end of the run that the rule bars.
 constexpr std::int32_t FirstWinsBefore = RunTable::SeatsPerHalving;
 
-constexpr bool LongerByFirstWinsBefore(SeatCode left, SeatCode right, std::int32_t length) {
+constexpr bool ShiftFactHolds(SeatCode left, SeatCode right, std::int32_t length) {
     const RunValue shorter = ValueOfRun(left, right, length);
     const RunValue longer = ValueOfRun(left, right, length + FirstWinsBefore);
     if (shorter.hasTerm || longer.hasTerm) {
@@ -74,12 +74,12 @@ constexpr bool LongerByFirstWinsBefore(SeatCode left, SeatCode right, std::int32
     return longer.star != shorter.star;
 }
 
-constexpr bool MovingACoupleDownKeepsItsVerdict() {
+constexpr bool ShiftFactHoldsForEveryPiece() {
     for (const SeatCode left : {TGameEngine::Man, TGameEngine::Woman}) {
         for (const SeatCode right : {TGameEngine::Man, TGameEngine::Woman}) {
             for (std::int32_t length = left == right ? 0 : 1; length <= 2 * RunTable::Period;
                  ++length) {
-                if (!LongerByFirstWinsBefore(left, right, length)) {
+                if (!ShiftFactHolds(left, right, length)) {
                     return false;
                 }
             }
@@ -87,7 +87,7 @@ constexpr bool MovingACoupleDownKeepsItsVerdict() {
     }
     return true;
 }
-static_assert(MovingACoupleDownKeepsItsVerdict());
+static_assert(ShiftFactHoldsForEveryPiece());
 
 // What all the trials of one reply share.
 struct Reply {
@@ -153,7 +153,7 @@ public:
 
 private:
     // Pieces without a number leave the rest's sign; pieces that take something from a rest
-    // of zero leave the human's sign.
+    // of zero leave the human's sign (PiecesOnlyTakeFrom).
     int SignOf(const Trial& trial) const {
         if (trial.termCount == (whole_.hasTerm ? 1u : 0u)) {
             return restSign_;
@@ -180,14 +180,14 @@ struct RunMoves {
     Left First() const {
         return leftEnd ? Left{0} : length >= 4 ? Left{1} : rightEnd ? Left{length - 2} : Left{};
     }
-    bool Allows(std::int32_t left) const {
-        return left == 0 ? leftEnd : left == length - 2 ? rightEnd : true;
-    }
     Left Last() const {
         return rightEnd      ? Left{length - 2}
                : length >= 4 ? Left{length - 3}
                : leftEnd     ? Left{0}
                              : Left{};
+    }
+    bool Allows(std::int32_t left) const {
+        return left == 0 ? leftEnd : left == length - 2 ? rightEnd : true;
     }
 };
 
