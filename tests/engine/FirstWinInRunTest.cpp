@@ -29,11 +29,13 @@ constexpr std::int32_t LongestRun = 300;
 constexpr int Scale = RunTable::Exponent(LongestRun) + 4;
 
 // One legal trial in the run: what its two pieces add, in the computer's favour, and their
-// stars.
+// stars. The gain is summed exactly, then kept as its sign and magnitude for comparing.
 struct PieceSum {
     std::int32_t left;
     FixedPoint gain{Scale};
     bool star = false;
+    int sign = 0;
+    std::vector<std::uint32_t> magnitude{};
 };
 
 void AddPiece(PieceSum& trial, const RunValue& piece, int computerSign) {
@@ -43,14 +45,20 @@ void AddPiece(PieceSum& trial, const RunValue& piece, int computerSign) {
     trial.star = trial.star != piece.star;
 }
 
-// -1, 0 or 1 as a is below, equal to or above b.
-int Compare(const FixedPoint& a, const FixedPoint& b) {
-    const int signs = a.Sign() - b.Sign();
-    if (signs != 0 || a.Sign() == 0) {
-        return signs > 0 ? 1 : signs < 0 ? -1 : 0;
+// -1, 0 or 1 as the gain of a is below, equal to or above that of b.
+int Compare(const PieceSum& a, const PieceSum& b) {
+    if (a.sign != b.sign || a.sign == 0) {
+        return a.sign < b.sign ? -1 : a.sign > b.sign ? 1 : 0;
     }
-    const int magnitudes = CompareMagnitudes(a.Magnitude(), b.Magnitude());
-    return a.Sign() > 0 ? magnitudes : -magnitudes;
+    const int magnitudes = CompareMagnitudes(a.magnitude, b.magnitude);
+    return a.sign > 0 ? magnitudes : -magnitudes;
+}
+
+bool GainsMore(const PieceSum* a, const PieceSum* b) {
+    return Compare(*a, *b) > 0;
+}
+bool GainsAlike(const PieceSum* a, const PieceSum* b) {
+    return Compare(*a, *b) == 0;
 }
 
 // A run of `length` seats between `leftEnd` and `rightEnd`, in a table of its own (W, the
@@ -79,6 +87,8 @@ public:
             AddPiece(trial, ValueOfRun(leftEnd, G::LowerCode(side), left), computerSign);
             AddPiece(trial, ValueOfRun(G::UpperCode(side), rightEnd, length_ - 2 - left),
                      computerSign);
+            trial.sign = trial.gain.Sign();
+            trial.magnitude = trial.gain.Magnitude();
             trials.push_back(trial);
         }
         return trials;
@@ -103,25 +113,18 @@ struct Tally {
 // make some trial zero: the rest is written as a rank among the sorted distinct values, even
 // ranks 2k + 2 at the k-th of them, odd ranks strictly between (or below and above all).
 void TallyRun(const std::vector<PieceSum>& trials, Tally& tally, const std::string& what) {
-    std::vector<const FixedPoint*> zeros;
+    std::vector<const PieceSum*> zeros;
     for (const PieceSum& trial : trials) {
-        zeros.push_back(&trial.gain);
+        zeros.push_back(&trial);
     }
-    std::sort(zeros.begin(), zeros.end(),
-              [](const FixedPoint* a, const FixedPoint* b) { return Compare(*a, *b) > 0; });
-    zeros.erase(
-        std::unique(zeros.begin(), zeros.end(),
-                    [](const FixedPoint* a, const FixedPoint* b) { return Compare(*a, *b) == 0; }),
-        zeros.end());
+    std::sort(zeros.begin(), zeros.end(), GainsMore);
+    zeros.erase(std::unique(zeros.begin(), zeros.end(), GainsAlike), zeros.end());
     // The rank of the rest that makes each trial exactly zero: rest = -gain, in increasing
     // order of the rest, so decreasing order of the gain.
     std::vector<int> zeroRank;
     for (const PieceSum& trial : trials) {
-        const auto k =
-            std::find_if(zeros.begin(), zeros.end(),
-                         [&](const FixedPoint* z) { return Compare(*z, trial.gain) == 0; }) -
-            zeros.begin();
-        zeroRank.push_back(2 * static_cast<int>(k) + 2);
+        const auto k = std::lower_bound(zeros.begin(), zeros.end(), &trial, GainsMore);
+        zeroRank.push_back(2 * static_cast<int>(k - zeros.begin()) + 2);
     }
     const int highestRank = 2 * static_cast<int>(zeros.size()) + 1;
     for (int rest = 1; rest <= highestRank; ++rest) {
