@@ -1,17 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LeftClass.h"
 #include "RunKinds.h"
 #include "RunValue.h"
 #include "TGameEngine.h"
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 // The computer's reply in small steps. SumRuns walks the seats once and counts the runs by
@@ -21,12 +18,76 @@
 // the same trials, so each kind is searched once, at its first run.
 //
 // Within a run a trial is named by the length of its left piece, `left`: the couple goes at
-// boundary start + 1 + left and leaves length - 2 - left empty seats above it.
+// boundary start + 1 + left and leaves length - 2 - left empty seats above it. Only the
+// first three boundaries of a run are ever tried: its first winning trial is always among
+// them (FirstWinsBefore below).
 
 namespace {
 
 using SeatCode = TGameEngine::SeatCode;
+using PlayerSide = TGameEngine::PlayerSide;
 using Left = std::optional<std::int32_t>; // a trial's left piece, or none
+
+// The sign of a value that favours the side.
+constexpr int SignFor(PlayerSide side) {
+    return side == TGameEngine::FirstPlayer ? -1 : 1;
+}
+
+// RunTable::CarriesNumber and NumberSign: a piece beside the computer's couple carries a
+// number only when its far end is of the other sex than the computer's person beside it.
+// Its ends then read upper .. lower, the human's order, so the number has the human's sign:
+// the pieces can only take from the computer. Checked here against ValueOfRun itself.
+constexpr bool PiecesOnlyTakeFrom(PlayerSide side) {
+    for (const SeatCode end : {TGameEngine::Man, TGameEngine::Woman}) {
+        for (std::int32_t length = 1; length <= 2 * RunTable::Period; ++length) {
+            for (const RunValue& piece : {ValueOfRun(end, TGameEngine::LowerCode(side), length),
+                                          ValueOfRun(TGameEngine::UpperCode(side), end, length)}) {
+                if (piece.hasTerm && piece.term.sign != -SignFor(side)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(PiecesOnlyTakeFrom(TGameEngine::FirstPlayer) &&
+              PiecesOnlyTakeFrom(TGameEngine::SecondPlayer));
+
+// The first winning trial of a run has a left piece of fewer than FirstWinsBefore seats.
+// docs/ENGINE.md proves it ("The computer's first winning trial in a run"), and
+// FirstWinInRunTest checks it against ValueOfRun for every run up to 300 seats. The proof
+// compares a trial with the one FirstWinsBefore seats lower in its run, and rests on the
+// shift fact: a piece longer by FirstWinsBefore seats has, between one sex, still no number
+// and the other star (HasStar's half period); between a man and a woman, half the number
+// (Exponent), or still none (CarriesNumber) and the other star (MixedStarPhase). Checked
+// here against ValueOfRun itself. An empty piece between a man and a woman is left out: it
+// would lie at an end of the run that the rule bars.
+constexpr std::int32_t FirstWinsBefore = RunTable::SeatsPerHalving;
+
+constexpr bool ShiftFactHolds(SeatCode left, SeatCode right, std::int32_t length) {
+    const RunValue shorter = ValueOfRun(left, right, length);
+    const RunValue longer = ValueOfRun(left, right, length + FirstWinsBefore);
+    if (shorter.hasTerm || longer.hasTerm) {
+        return shorter.hasTerm && longer.hasTerm && !longer.star &&
+               longer.term.exponent == shorter.term.exponent + 1;
+    }
+    return longer.star != shorter.star;
+}
+
+constexpr bool ShiftFactHoldsForEveryPiece() {
+    for (const SeatCode left : {TGameEngine::Man, TGameEngine::Woman}) {
+        for (const SeatCode right : {TGameEngine::Man, TGameEngine::Woman}) {
+            for (std::int32_t length = left == right ? 0 : 1; length <= 2 * RunTable::Period;
+                 ++length) {
+                if (!ShiftFactHolds(left, right, length)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(ShiftFactHoldsForEveryPiece());
 
 // What all the trials of one reply share.
 struct Reply {
@@ -53,10 +114,9 @@ struct Trial {
 };
 
 // The trials in one run of a kind. All of them remove the same run, so the rest of the
-// position is the same for all, and its sign is read once. A piece with a number is closed
-// by the computer's two people in the human's order (upper .. lower), so its number always
-// has the human's sign: the pieces can only take from the computer's side. A trial is then
-// read against the rest without an exact sum wherever the rest alone decides.
+// position is the same for all, and its sign is read once. The pieces can only take from the
+// computer (PiecesOnlyTakeFrom), so a trial is read against the rest without an exact sum
+// wherever the rest alone decides.
 class RunTrials {
 public:
     RunTrials(const Reply& reply, const RunKind& kind)
@@ -64,8 +124,6 @@ public:
         const DyadicTerm without[] = {{whole_.term.exponent, -whole_.term.sign}};
         restSign_ = whole_.hasTerm ? reply.position.SignWith(without) : reply.position.Sign();
     }
-
-    const RunKind& Kind() const { return kind_; }
 
     // When the rest already reads for the human, no trial in this run can win.
     bool Hopeless() const { return restSign_ == -reply_.winningSign; }
@@ -75,62 +133,34 @@ public:
         Trial trial;
         trial.star = reply_.star;
         trial.Add(whole_, -1);
-        for (const RunValue& piece : Pieces(left)) {
-            trial.Add(piece, 1);
+        const std::int32_t right = kind_.length - 2 - left;
+        if (left > 0) {
+            trial.Add(ValueOfRun(kind_.left, reply_.lower, left), 1);
+        }
+        if (right > 0) {
+            trial.Add(ValueOfRun(reply_.upper, kind_.right, right), 1);
         }
         return trial;
     }
 
-    // The sign of the value the trial leaves.
-    int SignAt(std::int32_t left) const {
+    // Whether the human, to move after the trial, has lost by its value: a number of the
+    // computer's sign wins with or without a star, zero only without one.
+    bool WinsAt(std::int32_t left) const {
         const Trial trial = At(left);
+        const int sign = SignOf(trial);
+        return sign == reply_.winningSign || (sign == 0 && !trial.star);
+    }
+
+private:
+    // Pieces without a number leave the rest's sign; pieces that take something from a rest
+    // of zero leave the human's sign (PiecesOnlyTakeFrom).
+    int SignOf(const Trial& trial) const {
         if (trial.termCount == (whole_.hasTerm ? 1u : 0u)) {
             return restSign_;
         }
         return restSign_ == reply_.winningSign
                    ? reply_.position.SignWith({trial.terms.data(), trial.termCount})
                    : -reply_.winningSign;
-    }
-
-    // Whether the human, to move after the trial, has lost by its value: a number of the
-    // computer's sign wins with or without a star, zero only without one.
-    bool WinsAt(std::int32_t left) const {
-        const int sign = SignAt(left);
-        return sign == reply_.winningSign || (sign == 0 && !At(left).star);
-    }
-
-    // What the pieces take from the computer, as a key that is larger for less: the
-    // exponents of the amount's one or two bits, most significant first.
-    std::array<std::int64_t, 2> Taken(std::int32_t left) const {
-        constexpr std::int64_t nothing = std::numeric_limits<std::int64_t>::max();
-        std::array<std::int64_t, 2> bits{nothing, nothing};
-        for (const RunValue& piece : Pieces(left)) {
-            if (piece.hasTerm) {
-                bits[bits[0] == nothing ? 0 : 1] = piece.term.exponent;
-            }
-        }
-        std::sort(bits.begin(), bits.end());
-        if (bits[0] == bits[1] && bits[0] != nothing) {
-            bits = {bits[0] - 1, nothing}; // two equal terms make one of twice the size
-        }
-        return bits;
-    }
-
-private:
-    // The pieces below and above the couple; an empty one adds nothing.
-    std::array<RunValue, 2> Pieces(std::int32_t left) const {
-        const std::int32_t right = kind_.length - 2 - left;
-        std::array<RunValue, 2> pieces{};
-        if (left > 0) {
-            pieces[0] = ValueOfRun(kind_.left, reply_.lower, left);
-        }
-        if (right > 0) {
-            pieces[1] = ValueOfRun(reply_.upper, kind_.right, right);
-        }
-        for ([[maybe_unused]] const RunValue& piece : pieces) {
-            assert(!piece.hasTerm || piece.term.sign == -reply_.winningSign);
-        }
-        return pieces;
     }
 
     const Reply& reply_;
@@ -156,63 +186,14 @@ struct RunMoves {
                : leftEnd     ? Left{0}
                              : Left{};
     }
+    bool Allows(std::int32_t left) const {
+        return left == 0 ? leftEnd : left == length - 2 ? rightEnd : true;
+    }
 };
 
-// The rule at the two ends of the first run of a kind, for the computer's side.
-RunMoves MovesIn(const TGameEngine& engine, std::int32_t seatCount, TGameEngine::PlayerSide side,
-                 const RunKind& kind) {
-    RunMoves moves{kind.length};
-    if (kind.length >= 2) {
-        moves.leftEnd = engine.CanSeatCouple(seatCount, kind.first + 1, side);
-        moves.rightEnd = engine.CanSeatCouple(seatCount, kind.first + kind.length - 1, side);
-    }
-    return moves;
-}
-
-// The first winning boundary of a class. Whether a trial wins is a test of its pieces' sum
-// against the fixed rest of the position, so it is monotone on either side of the turn too.
-Left FirstWinInClass(const RunTrials& trials, const LeftClass& c) {
-    if (c.steps < 0) {
-        return std::nullopt;
-    }
-    const auto wins = [&](std::int32_t j) { return trials.WinsAt(c.Left(j)); };
-    std::optional<std::int32_t> j = FirstTrue(wins, 0, c.turn);
-    if (!j) {
-        j = FirstTrue(wins, c.turn + 1, c.steps);
-    }
-    return j ? Left{c.Left(*j)} : Left{};
-}
-
-// The legal trial whose pieces take least from the computer: within a class that is at
-// one of its ends or at its turn.
-std::int32_t LeastTaking(const RunTrials& trials, const RunMoves& moves) {
-    std::int32_t best = *moves.First();
-    std::array<std::int64_t, 2> least = trials.Taken(best);
-    const auto consider = [&](std::int32_t left) {
-        const std::array<std::int64_t, 2> taken = trials.Taken(left);
-        if (taken > least) {
-            best = left;
-            least = taken;
-        }
-    };
-    if (moves.rightEnd) {
-        consider(trials.Kind().length - 2);
-    }
-    for (std::int32_t first = 1; first <= 6; ++first) {
-        const LeftClass c(trials.Kind().length, first);
-        for (const std::int32_t j : {0, c.turn, c.steps}) {
-            if (j <= c.steps) {
-                consider(c.Left(j));
-            }
-        }
-    }
-    return best;
-}
-
-// The step for one run: its first winning boundary, if any, as the length of its left
-// piece. Most runs are settled by one or two signs: that of the rest of the position, and
-// that of the trial that takes least. The rest are searched in order: the left end where
-// legal, the inside class by class, the right end where legal.
+// The first winning trial of a run, as the length of its left piece. The rest of the
+// position settles most runs by its sign alone (PiecesOnlyTakeFrom); otherwise the legal
+// ones of the first FirstWinsBefore boundaries of the run are tried in order.
 Left FirstWinIn(const Reply& reply, const RunKind& kind, const RunMoves& moves) {
     if (!moves.First()) {
         return std::nullopt;
@@ -221,54 +202,79 @@ Left FirstWinIn(const Reply& reply, const RunKind& kind, const RunMoves& moves) 
     if (trials.Hopeless()) {
         return std::nullopt;
     }
-    if (moves.leftEnd && trials.WinsAt(0)) {
-        return 0;
-    }
-    if (trials.SignAt(LeastTaking(trials, moves)) == -reply.winningSign) {
-        return std::nullopt;
-    }
-    // A class starts at its first left piece; none after one that won there starts lower.
-    Left inside;
-    for (std::int32_t first = 1; first <= 6 && (!inside || *inside > first); ++first) {
-        const Left win = FirstWinInClass(trials, LeftClass(kind.length, first));
-        if (win && (!inside || *win < *inside)) {
-            inside = win;
+    const std::int32_t last = std::min(FirstWinsBefore - 1, kind.length - 2);
+    for (std::int32_t left = 0; left <= last; ++left) {
+        if (moves.Allows(left) && trials.WinsAt(left)) {
+            return left;
         }
     }
-    const std::int32_t rightEnd = kind.length - 2;
-    if (!inside && moves.rightEnd && rightEnd > 0 && trials.WinsAt(rightEnd)) {
-        return rightEnd;
-    }
-    return inside;
+    return std::nullopt;
 }
 
-// The answer as the kinds go by in the order of their first runs, and the trial whose
-// value and star the outputs show: the winning one, else the one at the last legal
-// boundary, the last trial a search over all the boundaries would make.
-struct Choice {
-    std::int32_t firstLegal = TGameEngine::NoBoundary;
-    std::int32_t lastLegal = TGameEngine::NoBoundary;
-    std::int32_t winning = TGameEngine::NoBoundary;
-    const RunKind* shownKind = nullptr;
-    std::int32_t shownLeft = 0;
+// A trial named by the run it lands in, the first seat of that run and its left piece.
+struct Place {
+    const RunKind* kind;
+    std::int32_t runStart;
+    std::int32_t left;
 
-    void NoteMoves(const RunKind& kind, const RunMoves& moves) {
-        if (firstLegal == TGameEngine::NoBoundary && moves.First()) {
-            firstLegal = kind.first + 1 + *moves.First();
+    std::int32_t Boundary() const { return runStart + 1 + left; }
+};
+
+// The position's runs by kind, and the computer's side, for which the rule is read.
+struct Runs {
+    const TGameEngine& engine;
+    std::int32_t seatCount;
+    PlayerSide side;
+    const RunKinds& kinds;
+
+    // The rule at the two ends of the kind's runs.
+    RunMoves MovesIn(const RunKind& kind) const {
+        RunMoves moves{kind.length};
+        if (kind.length >= 2) {
+            moves.leftEnd = engine.CanSeatCouple(seatCount, kind.first + 1, side);
+            moves.rightEnd = engine.CanSeatCouple(seatCount, kind.first + kind.length - 1, side);
         }
-        // A kind's last run may lie beyond the first runs of later kinds.
-        if (moves.Last() && kind.last + 1 + *moves.Last() > lastLegal) {
-            lastLegal = kind.last + 1 + *moves.Last();
-            shownKind = &kind;
-            shownLeft = *moves.Last();
-        }
-    }
-    void NoteWin(const RunKind& kind, std::int32_t left) {
-        winning = kind.first + 1 + left;
-        shownKind = &kind;
-        shownLeft = left;
+        return moves;
     }
 };
+
+// The kinds come in the order of their first runs, and a kind's first run holds its first
+// winning or legal boundary: the first kind that has one holds the position's first one.
+std::optional<Place> FirstWin(const Runs& runs, const Reply& reply) {
+    if (!reply.mayWin) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < runs.kinds.Count(); ++i) {
+        const RunKind& kind = runs.kinds[i];
+        if (const Left left = FirstWinIn(reply, kind, runs.MovesIn(kind))) {
+            return Place{&kind, kind.first, *left};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Place> FirstLegal(const Runs& runs) {
+    for (std::size_t i = 0; i < runs.kinds.Count(); ++i) {
+        const RunKind& kind = runs.kinds[i];
+        if (const Left left = runs.MovesIn(kind).First()) {
+            return Place{&kind, kind.first, *left};
+        }
+    }
+    return std::nullopt;
+}
+
+// A kind's last run may lie beyond the first runs of later kinds, so every kind is read.
+std::optional<Place> LastLegal(const Runs& runs) {
+    std::optional<Place> last;
+    for (std::size_t i = 0; i < runs.kinds.Count(); ++i) {
+        const RunKind& kind = runs.kinds[i];
+        const Left left = runs.MovesIn(kind).Last();
+        if (left && (!last || kind.last + 1 + *left > last->Boundary())) {
+            last = Place{&kind, kind.last, *left};
+        }
+    }
+    return last;
+}
 
 } // namespace
 
@@ -279,29 +285,26 @@ std::int32_t TGameEngine::ChooseComputerMove(std::int32_t seatCount, double& val
     const PlayerSide side = ComputerSide();
     // With two empty seats a trial fills the table: it is then the only legal boundary, and
     // is taken as the first legal one.
-    const Reply reply{
-        trialValue_, positionStar, LowerCode(side), UpperCode(side), side == FirstPlayer ? -1 : 1,
-        empty > 2};
+    const Reply reply{trialValue_,     positionStar,  LowerCode(side),
+                      UpperCode(side), SignFor(side), empty > 2};
+    const Runs runs{*this, seatCount, side, *runKinds_};
 
-    Choice choice;
-    for (std::size_t i = 0; i < runKinds_->Count() && choice.winning == NoBoundary; ++i) {
-        const RunKind& kind = (*runKinds_)[i];
-        const RunMoves moves = MovesIn(*this, seatCount, side, kind);
-        choice.NoteMoves(kind, moves);
-        if (const Left win = reply.mayWin ? FirstWinIn(reply, kind, moves) : Left{}) {
-            choice.NoteWin(kind, *win);
-        }
-    }
-    if (choice.firstLegal == NoBoundary) {
+    const std::optional<Place> win = FirstWin(runs, reply);
+    const std::optional<Place> firstLegal = win ? win : FirstLegal(runs);
+    if (!firstLegal) {
         return NoBoundary;
     }
-    // The outputs are those of the trial shown, rounded once from its exact value.
-    const Trial shown = RunTrials(reply, *choice.shownKind).At(choice.shownLeft);
-    for (std::size_t t = 0; t < shown.termCount; ++t) {
-        exactSum_.Add(shown.terms[t]);
+    // Kept for the interface, which promises the value and star of the trial the answer
+    // shows: the winning one, else the one at the last legal boundary, the last trial that a
+    // search over every boundary would make. The window evaluates afresh after seating the
+    // couple, so the game itself never reads them. Rounded once from the exact value.
+    const Place shown = win ? *win : *LastLegal(runs);
+    const Trial trial = RunTrials(reply, *shown.kind).At(shown.left);
+    for (std::size_t t = 0; t < trial.termCount; ++t) {
+        exactSum_.Add(trial.terms[t]);
     }
     exactSum_.Finish(trialValue_);
     value = trialValue_.ToDouble();
-    star = shown.star;
-    return choice.winning != NoBoundary ? choice.winning : choice.firstLegal;
+    star = trial.star;
+    return firstLegal->Boundary();
 }

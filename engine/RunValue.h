@@ -14,32 +14,71 @@
 #include <emmintrin.h>
 #endif
 
+// The shape of the table of run values, named once. ValueOfRun below is written with these
+// facts and nothing else, and the computer's reply (ComputerMove.cpp) names the ones each of
+// its shortcuts relies on. They are the values of the game that the rule of placement
+// (CanSeatCouple) defines on one run: RunValueInductionTest derives them from that rule
+// again, so an edit here that the rule does not bear fails there.
+namespace RunTable {
+
+using SeatCode = TGameEngine::SeatCode;
+
+// Whether a run has a star, and whether it carries a number, depends on its length only
+// through the phase, length mod Period.
+inline constexpr std::int32_t Period = 6;
+
+// A number halves every SeatsPerHalving seats: a run of L seats is worth 2^-Exponent(L).
+inline constexpr std::int32_t SeatsPerHalving = 3;
+static_assert(Period % SeatsPerHalving == 0, "one period halves a number a whole number of times");
+
+constexpr std::int32_t Exponent(std::int32_t length) {
+    return (length - 1) / SeatsPerHalving;
+}
+
+// Only a run between a man and a woman carries a number, and not at a length of one seat
+// past a multiple of SeatsPerHalving (phases 1 and 4).
+constexpr bool CarriesNumber(SeatCode left, SeatCode right, std::int32_t length) {
+    return left != right && length % SeatsPerHalving != 1;
+}
+
+// A number favours the side whose couple reads like the run's ends from left to right:
+// Woman .. Man is SecondPlayer's order (+), Man .. Woman FirstPlayer's (-).
+constexpr int NumberSign(SeatCode left) {
+    return left == TGameEngine::Woman ? 1 : -1;
+}
+
+// Between one sex at both ends, a star in the upper half of each period; between a man and
+// a woman, a star at phase 4 only, a phase that carries no number.
+inline constexpr std::int32_t MixedStarPhase = 4;
+static_assert(MixedStarPhase % SeatsPerHalving == 1, "a run has a number or a star, not both");
+
+constexpr bool HasStar(SeatCode left, SeatCode right, std::int32_t length) {
+    const std::int32_t phase = length % Period;
+    return left == right ? phase >= Period / 2 : phase == MixedStarPhase;
+}
+
+} // namespace RunTable
+
 // What one run of empty seats adds to the position value: a term +-2^-k, a star, or
 // nothing. The run is a game of its own; its value depends only on the people at its two
-// ends and on its length, and the pattern repeats every six seats, each period halving the
-// number. These are the values of the game that the rule of placement (CanSeatCouple)
-// defines on one run; RunValueInductionTest derives them from that rule again.
+// ends and on its length, by the facts of RunTable above.
 struct RunValue {
     bool hasTerm = false;
     DyadicTerm term{0, 0};
     bool star = false;
 };
 
-inline RunValue ValueOfRun(TGameEngine::SeatCode left, TGameEngine::SeatCode right,
-                           std::int32_t length) {
+constexpr RunValue ValueOfRun(TGameEngine::SeatCode left, TGameEngine::SeatCode right,
+                              std::int32_t length) {
     RunValue run;
     if (length == 0) {
-        // No seats, no move: worth 0. The pattern below holds from one seat on.
+        // No seats, no move: worth 0. The table holds from one seat on.
         return run;
     }
-    const std::int32_t phase = length % 6;
-    if (left == right) {
-        run.star = phase >= 3;
-    } else if (phase == 4) {
-        run.star = true;
-    } else if (phase != 1) {
+    run.star = RunTable::HasStar(left, right, length);
+    if (RunTable::CarriesNumber(left, right, length)) {
         run.hasTerm = true;
-        run.term = {(length - 1) / 3, left == TGameEngine::Woman ? 1 : -1};
+        run.term = {RunTable::Exponent(length), RunTable::NumberSign(left)};
     }
     return run;
 }
