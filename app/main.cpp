@@ -6,8 +6,7 @@
 #include "Application.h"
 #include "Exception.h"
 #include "UTevalune.h"
-
-#include <QIcon>
+#include "WindowIcon.h"
 
 int main(int argc, char* argv[]) {
     // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command
@@ -18,7 +17,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     try {
         TApplication app(qtArgc, qtArgv);
-        Application->setWindowIcon(QIcon(QStringLiteral(":/tevalune-32.png")));
+        Application->setWindowIcon(WindowIcon());
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
         try {
