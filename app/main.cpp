@@ -6,8 +6,8 @@
 #include "Application.h"
 #include "Exception.h"
 #include "UTevalune.h"
+#include "WindowIcon.h"
 
-#include <QIcon>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     try {
         TApplication app(qtArgc, qtArgv);
-        Application->setWindowIcon(QIcon(QStringLiteral(":/tevalune-32.png")));
+        Application->setWindowIcon(WindowIcon());
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
         try {

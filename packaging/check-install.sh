@@ -21,12 +21,13 @@ expect_file() {
 }
 expect_file bin/tevalune
 expect_file "share/applications/$id.desktop"
-expect_file "share/icons/hicolor/32x32/apps/$id.png"
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+  expect_file "share/icons/hicolor/${size}x$size/apps/$id.png"
+done
 expect_file "share/icons/hicolor/scalable/apps/$id.svg"
 expect_file "share/metainfo/$id.metainfo.xml"
-expect_file share/man/man6/tevalune.6.gz
-expect_file share/doc/tevalune/copyright
-expect_file share/doc/tevalune/changelog.gz
+expect_file share/man/man6/tevalune.6
 [ -x "$prefix/bin/tevalune" ] || { echo "bin/tevalune is not executable"; status=1; }
 [ $status -eq 0 ] || exit 1
 
@@ -35,12 +36,15 @@ desktop-file-validate "$entry"
 grep -qx 'Categories=Game;BoardGame;' "$entry" || { echo "the entry is not filed under Game;BoardGame;"; exit 1; }
 grep -qx "Icon=$id" "$entry" || { echo "the entry does not name the installed icon"; exit 1; }
 grep -qx 'Exec=tevalune' "$entry" || { echo "the entry does not start the installed program"; exit 1; }
+grep -qx 'StartupNotify=true' "$entry" || { echo "the entry does not ask for startup notification"; exit 1; }
+grep -q '^Keywords=.' "$entry" || { echo "the entry gives no keywords to search by"; exit 1; }
 
-png="$prefix/share/icons/hicolor/32x32/apps/$id.png"
 if command -v identify >/dev/null; then
-  size="$(identify -format '%wx%h' "$png")"
-  [ "$size" = 32x32 ] || { echo "the 32x32 icon is $size"; exit 1; }
+  for size in "${sizes[@]}"; do
+    shown="$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")"
+    [ "$shown" = "${size}x$size" ] || { echo "the ${size}x$size icon is $shown"; exit 1; }
+  done
 fi
 
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 echo "installed and valid: $id"

@@ -4,7 +4,8 @@
 # Installs, from Debian's packages, whatever the machine lacks of what is asked for, and
 # nothing when everything is there already:
 #   setup.sh            the build and the game
-#   setup.sh --package  the same, and what the Debian package needs
+#   setup.sh --package  the same, and what the Debian package needs (its Build-Depends, as
+#                       debian/control lists them)
 #   setup.sh --tests    all of that, and what the tests need
 #   setup.sh --windows  only what the Windows check needs: MinGW-w64, Wine, CMake, GoogleTest
 set -euo pipefail
@@ -17,11 +18,11 @@ case "${1:-}" in
   packages=(
     g++ make cmake pkg-config
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev librsvg2-bin
     fonts-dejavu-core fonts-ipafont-gothic fonts-wine
   )
   if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--tests" ]; then
-    packages+=(dpkg-dev file)
+    packages+=(dpkg-dev)
   fi
   if [ "${1:-}" = "--tests" ]; then
     packages+=(
@@ -33,16 +34,30 @@ case "${1:-}" in
   ;;
 esac
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+updated=no
+apt_install() {
+  echo "Installing: $*"
+  [ $updated = yes ] || $sudo apt-get update -qq
+  updated=yes
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@"
+}
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The package's build needs are read from debian/control itself, so that they are listed once.
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--tests" ]; then
+  cd "$(dirname "$0")/.."
+  if ! dpkg-checkbuilddeps 2>/dev/null; then
+    echo "Installing the Build-Depends of debian/control"
+    [ $updated = yes ] || $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -qq --no-install-recommends ./
+  fi
+fi

@@ -5,7 +5,9 @@
 # (presets in CMakePresets.json): the default build with a short run of every benchmark,
 # clang-tidy over the program's code, a short fuzz of every fuzz target, and the tests again
 # under AddressSanitizer and UndefinedBehaviorSanitizer with assertions on. Warnings are
-# errors in both test builds and in clang-tidy.
+# errors in both test builds and in clang-tidy. Between the two, the Debian packages are
+# built as scripts/package.sh builds them, checked (lintian, contents, the unpacked game's
+# window), and built again from another folder to show that they come out byte-identical.
 #
 # clang-tidy and the fuzzers run beside the two test runs, which spend much of their time
 # waiting on an X server; their logs are shown before the tests' own, which come last.
@@ -29,6 +31,9 @@ if ! wait "$tidy"; then
   exit 1
 fi
 head -n 1 build/tidy.log
+
+scripts/check-package.sh
+scripts/check-reproducible.sh
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$jobs"

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian packages as the README says (scripts/package.sh) and checks them without
+# installing them: lintian --pedantic on the whole upload (.changes: source and binary)
+# shows no error and no warning, the control fields and the contents are those of a game,
+# the unpacked menu entry, AppStream description and manual page are valid, and the
+# unpacked program shows its window, with its icon in several sizes, under Xvfb.
+# Work files go to build-deb/check/; prints the .deb's full path last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+id=org.tevalune.Tevalune
+source "$root/tests/e2e/x-session.sh"
+
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  stop_x_session
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+deb="$(scripts/package.sh | tail -n 1)"
+[ -f "$deb" ] || fail "scripts/package.sh made no package"
+out="$(dirname "$deb")"
+work="$out/check"
+mkdir -p "$work"
+version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
+[ "$(basename "$deb")" = "tevalune_${version}_amd64.deb" ] ||
+  fail "the package is $(basename "$deb"), not tevalune_${version}_amd64.deb"
+echo "check-package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+# Lintian on everything that would be uploaded: no error, no warning; the rest is shown.
+changes="$out/tevalune_${version}_amd64.changes"
+lintian_status=0
+lintian --pedantic --display-info --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 ||
+  lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.txt" | sed 's/^/  lintian: /' || true
+[ "$lintian_status" -eq 0 ] && ! grep -q '^[EW]:' "$work/lintian.txt" ||
+  fail "lintian reports errors or warnings (status $lintian_status)"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tevalune ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+depends="$(field Depends)"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins \
+  'fonts-ipafont-gothic | fonts-japanese-gothic'; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+[ "$(field Recommends)" = "fonts-wine, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents.txt"
+expected=(/usr/games/tevalune "/usr/share/applications/$id.desktop"
+  "/usr/share/icons/hicolor/scalable/apps/$id.svg" "/usr/share/metainfo/$id.metainfo.xml"
+  /usr/share/doc/tevalune/copyright /usr/share/doc/tevalune/changelog.gz
+  /usr/share/man/man6/tevalune.6.gz)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for path in "${expected[@]}"; do
+  grep -qx "$path" "$work/contents.txt" || fail "the package lacks $path"
+done
+! grep -q '^/usr/bin/' "$work/contents.txt" || fail "the program is in /usr/bin, not /usr/games"
+
+unpacked="$work/root"
+rm -rf "$unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked/usr/share/applications/$id.desktop"
+appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml"
+grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/tevalune/copyright" ||
+  fail "the copyright file does not give GPL-3+"
+# Read where the terminal shows no Japanese, the manual page still names each word.
+man="$(LANG= LC_ALL= MANWIDTH=80 man -l "$unpacked/usr/share/man/man6/tevalune.6.gz" 2>&1 |
+  tr -s ' \n' '  ')"
+for words in FILES sente gote 'zaseki no kazu'; do
+  grep -q "$words" <<<"$man" || fail "the manual page shows no \"$words\" without UTF-8"
+done
+! grep -q '""' <<<"$man" || fail "the manual page shows an empty quotation without UTF-8"
+
+# The unpacked program, started as the menu would start it, shows its window, and gives the
+# window manager its icon in several sizes.
+start_x_session "$work" 1280x1024
+mkdir -p -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$unpacked/usr/games/tevalune" \
+  >"$work/program.log" 2>&1 &
+app=$!
+title='Tevalune Game  ver.1.0'
+wid=""
+for i in $(seq 300); do
+  wid="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)"
+  [ -n "$wid" ] && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$wid" ] || { cat "$work/program.log"; fail "the unpacked program showed no window titled \"$title\""; }
+# _NET_WM_ICON holds, for each size, its width and height followed by its pixels.
+icon_sizes="$(xprop -len 16777216 -id "$wid" -notype 32c _NET_WM_ICON | tr -d ' ' | cut -d= -f2 |
+  awk -F, '{ for (i = 1; i < NF; i += 2 + $i * $(i + 1)) printf "%sx%s ", $i, $(i + 1) }')"
+for size in 16x16 32x32 48x48 256x256; do
+  grep -q "$size" <<<"$icon_sizes" || fail "the window's icon has no $size picture: $icon_sizes"
+done
+echo "check-package: the window's icon comes in $icon_sizes"
+wmctrl -i -c "$wid"
+for i in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "check-package: PASS: lintian clean, contents and menu entry valid, window shown"
+echo "$deb"
