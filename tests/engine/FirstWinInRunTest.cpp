@@ -4,8 +4,8 @@
 // The computer's reply tries no more than the first three boundaries of a run: the left end,
 // left 1 and left 2 (ComputerMove.cpp; the argument is in docs/ENGINE.md). Here every trial of
 // a run is tried, against every rest of the position that can change a verdict, and the first
-// winning one must be among those three. The values come from
-// ValueOfRun and the legal boundaries from CanSeatCouple; the arithmetic is the tests' own.
+// winning one must be among those three. The values come from ValueOfRun and the legal
+// boundaries from CanSeatCouple; the arithmetic is the tests' own.
 
 #include "DyadicOracle.h"
 #include "RunValue.h"
