@@ -45,10 +45,9 @@ public:
     double ToDouble() const;
     bool IsDouble() const;
 
-    // Rounded to nearest with 1 to 17 significant digits, ties to even. By default as many
-    // as the general number format in which the window shows values.
-    static constexpr int DefaultSignificantDigits = 15;
-    DecimalDigits Decimal(int significantDigits = DefaultSignificantDigits) const;
+    // Rounded to nearest with 1 to 17 significant digits, ties to even. The window asks for
+    // as many as its number format shows.
+    DecimalDigits Decimal(int significantDigits) const;
 
     // -1, 0 or +1 as |value| is below, equal to or above mantissa * 2^-exponent.
     int CompareMagnitude(std::uint64_t mantissa, std::int64_t exponent) const;

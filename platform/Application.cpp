@@ -3,7 +3,6 @@
 
 #include "Application.h"
 
-#include "ApplicationTitle.h"
 #include "Form.h"
 
 #include <QScreen>
@@ -59,18 +58,6 @@ TApplication::~TApplication() {
     if (Application == this) {
         Application = nullptr;
     }
-}
-
-QString TApplication::Title() const {
-    return ApplicationTitle();
-}
-
-QString TApplication::TitleFromExecutable(const QString& path) {
-    return ::TitleFromExecutable(path);
-}
-
-void TApplication::ShowException(const Exception& e) {
-    ShowExceptionMessage(e);
 }
 
 void TApplication::HandleException() {

@@ -12,6 +12,14 @@
 class TForm;
 
 // The application object: one per program, reachable through the global Application.
+//
+// It holds what the game's start-up and its handlers use of an application, and no more:
+//   MainFormOnTaskBar   the setting the start-up code switches on, so that the main window,
+//                       not a hidden application window, owns the taskbar button
+//   HandleException     the default display of errors (ErrorDisplay.h), in which the silent
+//                       abort EAbort (Exception.h) is dropped and any other exception shown
+//   Run                 the message loop
+// The application title that message boxes carry is ApplicationTitle() (ApplicationTitle.h).
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -19,14 +27,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The title of message boxes, from the executable's file name (see ApplicationTitle.h).
-    QString Title() const;
-    static QString TitleFromExecutable(const QString& path);
-
-    // The default display of errors.
-    void ShowException(const Exception& e);
-    // For a catch (...) block: EAbort is dropped, an Exception shown by ShowException, and
-    // anything else gives an error box with an empty text.
+    // For a catch (...) block: EAbort is dropped, an Exception shown by the default display
+    // of errors, and anything else gives an error box with an empty text.
     void HandleException();
 
     // The main window owns its taskbar button; on Qt it always does, the flag is kept for

@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, checks the formatting, builds everything and runs every test
-# (presets in CMakePresets.json): the default build with a short run of every benchmark,
-# clang-tidy over the program's code, a short fuzz of every fuzz target, and the tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer with assertions on. Warnings are
-# errors in both test builds and in clang-tidy. Between the two, the Debian packages are
-# built as scripts/package.sh builds them, checked (lintian, contents, the unpacked game's
-# window), and built again from another folder to show that they come out byte-identical.
+# The README's test command: installs what is missing, then runs every check the project has,
+# in the order that docs/DEVELOPING.md lists, and stops at the first failure.
 #
 # clang-tidy and the fuzzers run beside the two test runs, which spend much of their time
 # waiting on an X server; their logs are shown before the tests' own, which come last.

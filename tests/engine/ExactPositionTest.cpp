@@ -150,10 +150,12 @@ void ExpectExactEvaluation(Game& game) {
     const ExactValue& v = game.engine.PositionValue();
     EXPECT_EQ(v.Sign(), exact.value.Sign());
     EXPECT_EQ(v.ToDouble(), value);
-    const ExactDecimalText digits = RoundDecimal(ExactDecimalOf(exact.value), 15);
-    EXPECT_EQ(v.Decimal().digits, digits.digits);
-    EXPECT_EQ(v.Decimal().exponent10, digits.exponent10);
-    EXPECT_EQ(v.Decimal().negative, exact.value.Sign() < 0);
+    constexpr int shownDigits = 15;
+    const ExactDecimalText digits = RoundDecimal(ExactDecimalOf(exact.value), shownDigits);
+    const DecimalDigits decimal = v.Decimal(shownDigits);
+    EXPECT_EQ(decimal.digits, digits.digits);
+    EXPECT_EQ(decimal.exponent10, digits.exponent10);
+    EXPECT_EQ(decimal.negative, exact.value.Sign() < 0);
 }
 
 // Checks ChooseComputerMove against the exact choice by trials; returns its boundary.

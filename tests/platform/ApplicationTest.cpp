@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "ApplicationTitle.h"
 #include "Dispatch.h"
+#include "ErrorDisplay.h"
 #include "Form.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
@@ -63,8 +65,7 @@ private slots:
     }
 
     void titleIsTheExecutableName() {
-        QCOMPARE(Application->Title(), ownTitle);
-        QCOMPARE(TApplication::TitleFromExecutable("/usr/bin/tevalune"), QString("Tevalune"));
+        QCOMPARE(ApplicationTitle(), ownTitle);
     }
 
     void messagesGoToTheHook() {
@@ -166,10 +167,10 @@ private slots:
         QCOMPARE(recorder.shown[1].text, QString());
     }
 
-    void showExceptionUsesTheDefaultDisplay() {
+    void anExceptionGoesToTheDefaultDisplay() {
         MessageRecorder recorder;
-        Application->ShowException(EConvertError(QStringLiteral("abc")));
-        Application->ShowException(Exception(QString()));
+        ShowExceptionMessage(EConvertError(QStringLiteral("abc")));
+        ShowExceptionMessage(Exception(QString()));
         QCOMPARE(recorder.shown.size(), 2);
         QCOMPARE(recorder.shown[0].kind, MessageRecord::Error);
         QCOMPARE(recorder.shown[0].text, QStringLiteral("abc."));

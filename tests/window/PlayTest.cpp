@@ -3,6 +3,7 @@
 
 // PLAY: which seat counts start a game, what the new game holds, and what a refused count
 // leaves behind.
+#include "ApplicationTitle.h"
 #include "CaptionRecorder.h"
 #include "DecimalDigits.h"
 #include "ModalBoxCloser.h"
@@ -114,7 +115,7 @@ void PlayTest::aRealModalBoxWaitsForItsOk() {
     w.Play("3", false);
     QVERIFY(closer.closed);
     QCOMPARE(closer.seen.text, QString("Computer win!!"));
-    QCOMPARE(closer.seen.title, Application->Title());
+    QCOMPARE(closer.seen.title, ApplicationTitle());
     QCOMPARE(closer.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(w.Labels(), (QStringList{"0", "", "", ""})); // the label was up before the box
 }
