@@ -64,9 +64,7 @@ private slots:
         QVERIFY(Application == qApp);
     }
 
-    void titleIsTheExecutableName() {
-        QCOMPARE(ApplicationTitle(), ownTitle);
-    }
+    void titleIsTheExecutableName() { QCOMPARE(ApplicationTitle(), ownTitle); }
 
     void messagesGoToTheHook() {
         MessageRecorder recorder;
