@@ -116,20 +116,22 @@ wid="$("$here/../../scripts/wait-for-window.sh" "$app")" || fail "the program sh
 shown_title="$(xdotool getwindowname "$wid")"
 [ "$shown_title" = "$title" ] || fail "the window is titled \"$shown_title\", not \"$title\""
 
+# Where a window (xwininfo's -id <id> or -root) stands on the screen: "x y width height".
+placement() {
+  xwininfo "$@" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+
 # The frame, title bar included, stands centred on the screen (openbox has no panels, so the
 # available area is the whole screen). The window manager tells the frame's extents only
 # after mapping, so the window may move once more.
 frame_offset() {
-  local info extents l r t b x y w h sw sh
-  info="$(xwininfo -id "$wid")"
+  local extents l r t b x y w h sw sh
   extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
   [ -n "$extents" ] || return 1
   IFS=, read -r l r t b <<<"$extents"
-  x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
-  y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
-  w="$(sed -n 's/^ *Width: *//p' <<<"$info")"
-  h="$(sed -n 's/^ *Height: *//p' <<<"$info")"
-  read -r sw sh <<<"$(xwininfo -root | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | tr '\n' ' ')"
+  read -r x y w h <<<"$(placement -id "$wid")"
+  read -r _ _ sw sh <<<"$(placement -root)"
   # Twice the distance between the frame's centre and the screen's, in device pixels.
   echo "$((2 * (x - l) + l + w + r - sw)) $((2 * (y - t) + t + h + b - sh))"
 }
@@ -142,19 +144,28 @@ done
 [ "$offset" != unknown ] && [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] ||
   fail "the window's frame is not centred on the screen (twice its offset: $offset)"
 echo "frame centred: twice its offset from the screen's centre is ($dx, $dy) pixels"
-geometry="$(xwininfo -id "$wid")"
-width="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-height="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+read -r origin_x origin_y width height <<<"$(placement -id "$wid")"
 [ "$width" = $((form_width * scale)) ] && [ "$height" = $((form_height * scale)) ] ||
   fail "the client area is ${width}x$height, not $((form_width * scale))x$((form_height * scale))"
-origin_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")"
-origin_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")"
 echo "window $wid: client ${width}x${height} at ($origin_x, $origin_y), scale $scale"
 
 # A press of the left button at a point of the client area given in the window's own
 # (unscaled) pixels, as the X server delivers it.
 click() {
   xdotool mousemove --window "$wid" $(($1 * scale)) $(($2 * scale)) click 1
+}
+
+# The seat count typed into Edit1 over what it held.
+type_seat_count() {
+  click $seat_count
+  xdotool key ctrl+a
+  xdotool type "$1"
+}
+
+# The client area of the last screenshot, kept as <out-dir>/<name>-<scale>x.png.
+save_window() {
+  convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
+    "$out/$1-${scale}x.png"
 }
 
 shot() {
@@ -245,8 +256,7 @@ wait_seats 22 "WWM..................M"
 # again 0 without a star, so it takes 8.
 click_boundary 22 6
 wait_seats 22 "WWM..MWWM............M"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/window-${scale}x.png"
+save_window window
 
 # The table is drawn without smoothing: every pixel of the table square is black, white,
 # blue, red or the window's colour.
@@ -314,9 +324,7 @@ wait_no_colour "PLAY after a game of 22 seats"
 # line across the ring. The opening couple lies at the right-hand end, the human's couple at
 # boundary 25,000, straight up, with its man just right of the vertical and its woman just
 # left of it.
-click $seat_count
-xdotool key ctrl+a
-xdotool type 100000
+type_seat_count 100000
 click $play_button
 wait_no_colour "PLAY on 100,000 seats"
 click $anywhere_on_table
@@ -328,8 +336,7 @@ wait_blue_and_red "3x$((outer - inner))+$centre_x+$((centre_y - outer))" \
   "3x$((outer - inner))+$((centre_x - 3))+$((centre_y - outer))" \
   "the human's couple at boundary 25,000 of 100,000 does not show as a blue and a red line"
 echo "100,000 seats: the couples show, $(pixels_of 0000FF) blue and $(pixels_of FF0000) red pixels"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/huge-table-${scale}x.png"
+save_window huge-table
 click $play_button
 wait_no_colour "PLAY after a game of 100,000 seats"
 
@@ -396,38 +403,30 @@ wait_value_shown() {
 # A long value: 46 seats, the computer first. Its opening leaves 2^-14, "6.103515625E-5",
 # which must show whole: before, it was cut to "6.10351562" at the window's edge.
 click $computer_first
-click $seat_count
-xdotool key ctrl+a
-xdotool type 46
+type_seat_count 46
 click $play_button
 wait_seats 46 "W$(printf '.%.0s' $(seq 44))M"
 wait_value_shown Label17 no "46 seats, the computer's value"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/long-value-${scale}x.png"
+save_window long-value
 
 # A long value with a star: 41 seats, the human first, the opening and a couple at boundary
 # 7 leave "0.0009765625" with a star in the human's row; the star stands after the value.
 click $human_first
-click $seat_count
-xdotool key ctrl+a
-xdotool type 41
+type_seat_count 41
 click $play_button
 wait_seats 41 "$(printf '.%.0s' $(seq 41))"
 click $anywhere_on_table
 sleep 0.5
 click_boundary 41 7
 wait_value_shown Label19 yes "41 seats, the human's value"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/value-and-star-${scale}x.png"
+save_window value-and-star
 
 # Enter, keypad Enter and Space each press the focused PLAY. Shift+Tab from the seat count
 # goes back to PLAY, the first tab stop; each count shows that its own PLAY ran.
 click $computer_first
 for run in "5 Return" "7 KP_Enter" "9 space"; do
   read -r n key <<<"$run"
-  click $seat_count
-  xdotool key ctrl+a
-  xdotool type "$n"
+  type_seat_count "$n"
   xdotool key shift+Tab
   xdotool key "$key"
   wait_seats "$n" "W$(printf '.%.0s' $(seq $((n - 2))))M"
@@ -438,9 +437,7 @@ done
 # box says so. It is answered from the keyboard.
 xdotool windowactivate --sync "$wid"
 click $computer_first
-click $seat_count
-xdotool key ctrl+a
-xdotool type 3
+type_seat_count 3
 click $play_button
 box="$(wait_window Tevalune)" || fail "no message box titled Tevalune appeared"
 wait_seats 3 "W.M"
@@ -456,11 +453,7 @@ grep -q _NET_WM_ACTION_MOVE <<<"$actions" ||
   fail "the window manager has not yet told what the box allows: $actions"
 grep -q -e MAXIMIZE -e RESIZE <<<"$actions" &&
   fail "the window manager lets the message box be maximised or resized: $actions"
-box_info="$(xwininfo -id "$box")"
-box_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$box_info")"
-box_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$box_info")"
-box_width="$(sed -n 's/^ *Width: *//p' <<<"$box_info")"
-box_height="$(sed -n 's/^ *Height: *//p' <<<"$box_info")"
+read -r box_x box_y box_width box_height <<<"$(placement -id "$box")"
 off_centre=$((2 * box_x + box_width - 2 * origin_x - width))
 [ "${off_centre#-}" -le $((6 * scale)) ] ||
   fail "the message box stands $((off_centre / 2)) pixels off the window's centre line"
