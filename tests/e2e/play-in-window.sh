@@ -11,53 +11,15 @@ scale="$2"
 out="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x-session.sh"
-layout="$here/../../window/UTevalune.ui"
-table_header="$here/../../window/TableGeometry.h"
-
-# A control's rectangle as the layout places it, in the window's own (unscaled) pixels:
-# "x y width height", the parents' offsets added (the form's own place is the window's).
-layout_rect() {
-  awk -v name="$1" '
-    /<widget / {
-      depth++
-      match($0, /name="[^"]*"/)
-      widget[depth] = substr($0, RSTART + 6, RLENGTH - 7)
-    }
-    /<\/widget>/ { depth-- }
-    /name="geometry"/ {
-      gsub(/<[^>]*>/, " ")
-      split($0, f, " ")
-      x[depth] = (depth > 1) ? x[depth - 1] + f[1] : 0
-      y[depth] = (depth > 1) ? y[depth - 1] + f[2] : 0
-      if (widget[depth] == name) { print x[depth], y[depth], f[3], f[4]; found = 1 }
-    }
-    END { if (!found) { print "FAIL: no " name " in the layout" > "/dev/stderr"; exit 1 } }
-  ' "$layout"
-}
-# The point a click takes for a control: half its height in from its left and top edges,
-# inside every control and on a radio button's indicator (a radio button takes clicks only
-# on its indicator and text).
-click_point() {
-  local rect x y h
-  rect="$(layout_rect "$1")"
-  read -r x y _ h <<<"$rect"
-  echo "$((x + h / 2)) $((y + h / 2))"
-}
+source "$here/layout.sh"
 play_button="$(click_point Button1)"
 seat_count="$(click_point Edit1)"
 human_first="$(click_point RadioButton1)"
 computer_first="$(click_point RadioButton2)"
 form="$(layout_rect TForm1)"
 read -r _ _ form_width form_height <<<"$form"
-title="$(sed -n 's|.*name="windowTitle"><string>\([^<]*\)</string>.*|\1|p' "$layout")"
-[ -n "$title" ] || { echo "FAIL: no window title in the layout"; exit 1; }
+title="$(layout_title)"
 # The table: its centre, and its ring between the inner and outer circles.
-table_constant() {
-  local value
-  value="$(sed -n "s/^constexpr int $1 = \([0-9]\+\);/\1/p" "$table_header")"
-  [ -n "$value" ] || { echo "FAIL: no $1 in TableGeometry.h" >&2; return 1; }
-  echo "$value"
-}
 centre_x="$(table_constant CentreX)"
 centre_y="$(table_constant CentreY)"
 inner="$(table_constant InnerRadius)"
