@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The source package builds on a clean Debian 12 with nothing but its Build-Depends, and what
 # it makes installs and runs there: in a fresh minimal chroot (debootstrap --variant=minbase
-# bookworm, from this machine's Debian mirror), as an ordinary user, with the quick tests.
+# bookworm, from the Debian mirror this machine's apt uses), as an ordinary user, with the
+# quick tests.
 # The package is then installed with apt, started as its menu entry says under Xvfb until its
 # window shows, and removed again, leaving none of its files behind. A Build-Depends that
 # debian/control forgets fails the build here. Needs root (or sudo); installs debootstrap
@@ -19,7 +20,7 @@ base="$work/bookworm-minbase.tar"
 uid=1000
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=TEVALUNE_MIRROR "$0" "$@"
+  exec sudo "$0" "$@"
 fi
 for tool in debootstrap dpkg-source; do
   command -v "$tool" >/dev/null || {
@@ -33,18 +34,46 @@ step() {
   echo "check-chroot: $* (after $((SECONDS - step_start)) s)"
 }
 
-# This machine's Debian mirror, as apt is configured here (one-line or deb822 lists).
-host_mirror() {
-  local lists=() file
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && lists+=("$file")
-  done
-  [ ${#lists[@]} -gt 0 ] && sed -n \
-    -e 's/^deb \(\[[^]]*\] \)\{0,1\}\(https\{0,1\}:[^ ]*\) bookworm .*/\2/p' \
-    -e 's/^URIs: *\(https\{0,1\}:[^ ]*\).*/\1/p' "${lists[@]}" | grep -E '/debian/?$' | head -n 1
+# The Debian mirror that apt uses here: the first "deb" source whose address ends in /debian,
+# from the one-line lists (sources.list, *.list) or the deb822 ones (*.sources).
+one_line_uris() {
+  sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]*\)\{0,1\}\([^[:space:]]\+\).*/\2/p' "$@"
 }
-mirror="${TEVALUNE_MIRROR:-$(host_mirror || true)}"
-mirror="${mirror:-http://deb.debian.org/debian}"
+deb822_uris() {
+  awk 'BEGIN { RS = "" }
+    {
+      types = ""; uris = ""; enabled = "yes"
+      n = split($0, line, "\n")
+      for (i = 1; i <= n; i++) {
+        if (line[i] ~ /^Types:/) types = substr(line[i], 7)
+        if (line[i] ~ /^URIs:/) uris = substr(line[i], 6)
+        if (line[i] ~ /^Enabled:/) enabled = tolower(substr(line[i], 9))
+      }
+      if (" " types " " ~ /[ \t]deb[ \t]/ && enabled !~ /no/) {
+        m = split(uris, uri, /[ \t]+/)
+        for (i = 1; i <= m; i++) if (uri[i] != "") print uri[i]
+      }
+    }' "$@"
+}
+host_mirror() {
+  local one_line=() deb822=() file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && one_line+=("$file")
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && deb822+=("$file")
+  done
+  {
+    [ ${#one_line[@]} -eq 0 ] || one_line_uris "${one_line[@]}"
+    [ ${#deb822[@]} -eq 0 ] || deb822_uris "${deb822[@]}"
+  } | grep -E '^https?://.*/debian/?$' | head -n 1
+}
+mirror="$(host_mirror || true)"
+if [ -z "$mirror" ]; then
+  echo "check-chroot: apt here uses no Debian mirror (no \"deb\" source ending in /debian in" \
+    "/etc/apt/sources.list or /etc/apt/sources.list.d/), so there is none to make Debian 12 from" >&2
+  exit 1
+fi
 
 # Whatever happens, nothing stays mounted inside the chroot.
 unmount_all() {
@@ -113,16 +142,17 @@ apt_quiet() {
 as_root useradd --create-home --uid $uid player
 mkdir -p "$root/build"
 cp "$work/source/$dsc" "$work/source/tevalune_$version".tar.* "$root/build/"
+dpkg-source -x "$root/build/$dsc" "$root/build/tevalune-$version" >/dev/null
 chown -R $uid:$uid "$root/build"
 
+# As scripts/setup.sh does: what debian/control asks for, and build-essential with it.
 apt_quiet update
-apt_quiet install --no-install-recommends build-essential
-apt_quiet build-dep --no-install-recommends "/build/$dsc"
-step "build-essential and the Build-Depends installed"
+apt_quiet build-dep --no-install-recommends "/build/tevalune-$version"
+step "the Build-Depends installed"
 
 build_start=$SECONDS
-if ! as_player sh -c "cd /build && dpkg-source -x $dsc && cd tevalune-$version &&
-    dpkg-buildpackage -us -uc -b -Jauto" >"$work/build.log" 2>&1; then
+if ! as_player sh -c "cd /build/tevalune-$version && dpkg-buildpackage -us -uc -b -Jauto" \
+    >"$work/build.log" 2>&1; then
   tail -n 60 "$work/build.log"
   echo "check-chroot: the package does not build with its Build-Depends alone (log: $work/build.log)" >&2
   exit 1
@@ -130,26 +160,31 @@ fi
 grep -E '^[0-9]+% tests passed' "$work/build.log" || true
 step "built in $((SECONDS - build_start)) s"
 
+# Installed with apt, started as the menu starts it, and removed again, as a player would.
 deb="/build/tevalune_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
 apt_quiet install "$deb"
 as_root dpkg-query -L tevalune >"$work/installed.txt"
 apt_quiet install --no-install-recommends xvfb xauth xdotool
 step "installed with apt, as a player would: apt install ./$(basename "$deb")"
 
-# Started as the menu starts it: the entry's Exec= line, found on the player's PATH.
+# The menu entry's Exec= line, found on the player's PATH, on an X server of its own.
 exec_line="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.tevalune.Tevalune.desktop")"
 as_player bash -c '
   set -u
-  Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
   xvfb=$!
-  sleep 2
-  DISPLAY=:7 '"$exec_line"' >/tmp/program.log 2>&1 &
+  for i in $(seq 100); do
+    grep -q "[0-9]" /tmp/display && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(tr -dc 0-9 </tmp/display)"
+  '"$exec_line"' >/tmp/program.log 2>&1 &
   app=$!
-  window=$(DISPLAY=:7 timeout 30 xdotool search --sync --onlyvisible --name "^Tevalune Game  ver\.1\.0$" | head -n 1)
+  window="$(/build/tevalune-'"$version"'/scripts/wait-for-window.sh $app)" || window=""
   kill $app $xvfb 2>/dev/null
   wait 2>/dev/null
   if [ -z "$window" ]; then
-    cat /tmp/program.log
+    cat /tmp/xvfb.log /tmp/program.log
     echo "check-chroot: no game window appeared" >&2
     exit 1
   fi

@@ -4,8 +4,9 @@
 # Builds the Debian packages as the README says (scripts/package.sh) and checks them without
 # installing them: lintian --pedantic on the whole upload (.changes: source and binary)
 # shows no error and no warning, the control fields and the contents are those of a game,
-# the unpacked menu entry, AppStream description and manual page are valid, and the
-# unpacked program shows its window, with its icon in several sizes, under Xvfb.
+# the unpacked files a desktop reads are valid (packaging/check-desktop-files.sh), the manual
+# page reads without UTF-8, and the unpacked program shows its window, with its icon in
+# several sizes, under Xvfb.
 # Work files go to build-deb/check/; prints the .deb's full path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,12 +31,13 @@ out="$(dirname "$deb")"
 work="$out/check"
 mkdir -p "$work"
 version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
-[ "$(basename "$deb")" = "tevalune_${version}_amd64.deb" ] ||
-  fail "the package is $(basename "$deb"), not tevalune_${version}_amd64.deb"
+arch="$(dpkg-architecture -qDEB_HOST_ARCH)"
+[ "$(basename "$deb")" = "tevalune_${version}_$arch.deb" ] ||
+  fail "the package is $(basename "$deb"), not tevalune_${version}_$arch.deb"
 echo "check-package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 # Lintian on everything that would be uploaded: no error, no warning; the rest is shown.
-changes="$out/tevalune_${version}_amd64.changes"
+changes="$out/tevalune_${version}_$arch.changes"
 lintian_status=0
 lintian --pedantic --display-info --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 ||
   lintian_status=$?
@@ -54,24 +56,15 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins \
 done
 [ "$(field Recommends)" = "fonts-wine, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents.txt"
-expected=(/usr/games/tevalune "/usr/share/applications/$id.desktop"
-  "/usr/share/icons/hicolor/scalable/apps/$id.svg" "/usr/share/metainfo/$id.metainfo.xml"
-  /usr/share/doc/tevalune/copyright /usr/share/doc/tevalune/changelog.gz
-  /usr/share/man/man6/tevalune.6.gz)
-for size in 16 22 24 32 48 64 128 256; do
-  expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
-done
-for path in "${expected[@]}"; do
-  grep -qx "$path" "$work/contents.txt" || fail "the package lacks $path"
-done
-! grep -q '^/usr/bin/' "$work/contents.txt" || fail "the program is in /usr/bin, not /usr/games"
-
 unpacked="$work/root"
 rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-desktop-file-validate "$unpacked/usr/share/applications/$id.desktop"
-appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml"
+for path in /usr/games/tevalune /usr/share/doc/tevalune/copyright \
+  /usr/share/doc/tevalune/changelog.gz /usr/share/man/man6/tevalune.6.gz; do
+  [ -s "$unpacked$path" ] || fail "the package lacks $path"
+done
+[ ! -e "$unpacked/usr/bin" ] || fail "the package puts files in /usr/bin: the game belongs in /usr/games"
+packaging/check-desktop-files.sh "$unpacked/usr/share" "$id"
 grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/tevalune/copyright" ||
   fail "the copyright file does not give GPL-3+"
 # Read where the terminal shows no Japanese, the manual page still names each word.
@@ -89,15 +82,8 @@ mkdir -p -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$unpacked/usr/games/tevalune" \
   >"$work/program.log" 2>&1 &
 app=$!
-title='Tevalune Game  ver.1.0'
-wid=""
-for i in $(seq 300); do
-  wid="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)"
-  [ -n "$wid" ] && break
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$wid" ] || { cat "$work/program.log"; fail "the unpacked program showed no window titled \"$title\""; }
+wid="$(scripts/wait-for-window.sh "$app")" ||
+  { cat "$work/program.log"; fail "the unpacked program showed no window"; }
 # _NET_WM_ICON holds, for each size, its width and height followed by its pixels.
 icon_sizes="$(xprop -len 16777216 -id "$wid" -notype 32c _NET_WM_ICON | tr -d ' ' | cut -d= -f2 |
   awk -F, '{ for (i = 1; i < NF; i += 2 + $i * $(i + 1)) printf "%sx%s ", $i, $(i + 1) }')"

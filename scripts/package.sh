@@ -5,10 +5,10 @@
 # from debian/, through dpkg-buildpackage, source and binary, unsigned, with the quick tests
 # (DEB_BUILD_OPTIONS=nocheck skips them). The build runs in a copy of the tree,
 # build-deb/tevalune-<version>/, so that everything it makes lands in build-deb/:
-#   tevalune_<version>_amd64.deb        the game
-#   tevalune-dbgsym_<version>_amd64.deb its debugging symbols
-#   tevalune_<version>.dsc, .tar.xz     the source package
-#   tevalune_<version>_amd64.changes, .buildinfo, build.log
+#   tevalune_<version>_<arch>.deb         the game (<arch>: dpkg-architecture's host)
+#   tevalune-dbgsym_<version>_<arch>.deb  its debugging symbols
+#   tevalune_<version>.dsc, .tar.xz       the source package
+#   tevalune_<version>_<arch>.changes, .buildinfo, build.log
 # Prints the .deb's full path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -32,49 +32,46 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wineserver" -w
 fi
 
-# Each suite is one CTest test run through Wine; its GoogleTest summary gives the counts.
+# Each suite is one CTest test run through Wine. CTest's JUnit report says which ran to a
+# pass; GoogleTest's own XML report, one per suite, gives its counts.
 log="$build/windows-check.log"
+junit="$PWD/$build/windows-check.xml"
+results="$build/gtest-results"
+rm -rf "$results" "$junit"
+mkdir -p "$results"
+export GTEST_OUTPUT="xml:Z:$PWD/$results/"
 status=0
-ctest --preset windows >"$log" 2>&1 || status=$?
+ctest --preset windows --output-junit "$junit" >"$log" 2>&1 || status=$?
 "$wineserver" -w
 
-summary="$(awk '
-  /^ *Start +[0-9]+: / { sub(":", "", $2); name[$2] = $3; order[++n] = $2 }
-  match($0, /^[0-9]+: \[  PASSED  \] [0-9]+ tests?/) {
-    split($0, f, " "); passed[f[1] + 0] = f[5]
-  }
-  match($0, /^[0-9]+: \[  FAILED  \] [0-9]+ tests?, listed below/) {
-    split($0, f, " "); failed[f[1] + 0] = f[5]
-  }
-  match($0, /^[0-9]+: \[  SKIPPED \] [0-9]+ tests?, listed below/) {
-    split($0, f, " "); skipped[f[1] + 0] = f[5]
-  }
-  match($0, /^[0-9]+\/[0-9]+ Test +#[0-9]+: /) {
-    id = $0; sub(/^.*Test +#/, "", id); sub(/:.*/, "", id)
-    result[id] = ($0 ~ / Passed /) ? "ok" : "FAILED"
-  }
-  END {
-    total_passed = 0; total_failed = 0
-    for (i = 1; i <= n; ++i) {
-      id = order[i]
-      summarised = (id in passed) || (id in failed)
-      p = passed[id] + 0; fl = failed[id] + 0; s = skipped[id] + 0
-      note = ""
-      if (!summarised) {
-        # No summary from GoogleTest: the program did not build, start or finish.
-        fl = (fl > 0) ? fl : 1; note = " (no GoogleTest summary: did not run to the end)"
-      } else if (result[id] != "ok" && fl == 0) {
-        fl = 1; note = " (the program failed after its tests)"
-      }
-      if (s > 0) note = note " (" s " skipped)"
-      printf "  %-22s %s  %d passed, %d failed%s\n", name[id], (fl == 0 ? "ok    " : "FAILED"), p, fl, note
-      total_passed += p; total_failed += fl
-    }
-    if (n == 0) { print "  no suite ran"; total_failed = 1 }
-    printf "windows-check: %d passed, %d failed\n", total_passed, total_failed
-  }' "$log")"
+count() { sed -n "s/.*<testsuites [^>]*\b$1=\"\([0-9]*\)\".*/\1/p" "$2" | head -n 1; }
+summary=""
+total_passed=0
+total_failed=0
+while read -r name result; do
+  [ -n "$name" ] || continue
+  report="$results/$name.xml"
+  note=""
+  if [ -f "$report" ]; then
+    skipped="$(grep -c 'result="skipped"' "$report" || true)"
+    failed="$(count failures "$report")"
+    passed=$(($(count tests "$report") - failed - $(count disabled "$report") - skipped))
+    if [ "$result" != run ] && [ "$failed" -eq 0 ]; then
+      failed=1 note=" (the program failed after its tests)"
+    fi
+    [ "$skipped" -eq 0 ] || note+=" ($skipped skipped)"
+  else
+    passed=0 failed=1 note=" (no GoogleTest report: did not run to the end)"
+  fi
+  summary+="$(printf '  %-22s %s  %d passed, %d failed%s' "$name" \
+    "$([ "$failed" -eq 0 ] && echo 'ok    ' || echo FAILED)" "$passed" "$failed" "$note")"$'\n'
+  total_passed=$((total_passed + passed))
+  total_failed=$((total_failed + failed))
+done <<<"$(sed -n 's/.*<testcase name="\([^"]*\)".* status="\([a-z]*\)".*/\1 \2/p' "$junit" 2>/dev/null)"
+[ -n "$summary" ] || { summary="  no suite ran"$'\n'; total_failed=1; }
+summary+="windows-check: $total_passed passed, $total_failed failed"
 
-if [ "$status" -ne 0 ] || [[ "$(tail -n 1 <<<"$summary")" != *" 0 failed" ]]; then
+if [ "$status" -ne 0 ] || [ "$total_failed" -ne 0 ]; then
   echo "--- output of the failing suites (whole log: $log) ---"
   grep -E '^[0-9]+: |Test +#' "$log" | grep -vE '\[ +(OK|RUN) +\]' | tail -n 200
   status=1

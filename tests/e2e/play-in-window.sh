@@ -11,6 +11,22 @@ scale="$2"
 out="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x-session.sh"
+source "$here/layout.sh"
+play_button="$(click_point Button1)"
+seat_count="$(click_point Edit1)"
+human_first="$(click_point RadioButton1)"
+computer_first="$(click_point RadioButton2)"
+form="$(layout_rect TForm1)"
+read -r _ _ form_width form_height <<<"$form"
+title="$(layout_title)"
+# The table: its centre, and its ring between the inner and outer circles.
+centre_x="$(table_constant CentreX)"
+centre_y="$(table_constant CentreY)"
+inner="$(table_constant InnerRadius)"
+outer="$(table_constant OuterRadius)"
+ring_middle=$(((inner + outer) / 2))
+table_side=$((2 * centre_x))
+anywhere_on_table="$((centre_x / 2)) $((centre_y * 3 / 2))"
 
 mkdir -p "$out"
 work="$(mktemp -d)"
@@ -58,23 +74,26 @@ wait_window() {
   return 1
 }
 
-main_title='Tevalune Game  ver.1.0'
-wid="$(wait_window "$main_title")" || fail "no window titled \"$main_title\" appeared"
+wid="$("$here/../../scripts/wait-for-window.sh" "$app")" || fail "the program showed no window"
+shown_title="$(xdotool getwindowname "$wid")"
+[ "$shown_title" = "$title" ] || fail "the window is titled \"$shown_title\", not \"$title\""
+
+# Where a window (xwininfo's -id <id> or -root) stands on the screen: "x y width height".
+placement() {
+  xwininfo "$@" | awk -F: '/Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
+}
 
 # The frame, title bar included, stands centred on the screen (openbox has no panels, so the
 # available area is the whole screen). The window manager tells the frame's extents only
 # after mapping, so the window may move once more.
 frame_offset() {
-  local info extents l r t b x y w h sw sh
-  info="$(xwininfo -id "$wid")"
+  local extents l r t b x y w h sw sh
   extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
   [ -n "$extents" ] || return 1
   IFS=, read -r l r t b <<<"$extents"
-  x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
-  y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
-  w="$(sed -n 's/^ *Width: *//p' <<<"$info")"
-  h="$(sed -n 's/^ *Height: *//p' <<<"$info")"
-  read -r sw sh <<<"$(xwininfo -root | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | tr '\n' ' ')"
+  read -r x y w h <<<"$(placement -id "$wid")"
+  read -r _ _ sw sh <<<"$(placement -root)"
   # Twice the distance between the frame's centre and the screen's, in device pixels.
   echo "$((2 * (x - l) + l + w + r - sw)) $((2 * (y - t) + t + h + b - sh))"
 }
@@ -87,19 +106,28 @@ done
 [ "$offset" != unknown ] && [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] ||
   fail "the window's frame is not centred on the screen (twice its offset: $offset)"
 echo "frame centred: twice its offset from the screen's centre is ($dx, $dy) pixels"
-geometry="$(xwininfo -id "$wid")"
-width="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-height="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
-[ "$width" = $((742 * scale)) ] && [ "$height" = $((606 * scale)) ] ||
-  fail "the client area is ${width}x${height}, not $((742 * scale))x$((606 * scale)) pixels"
-origin_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")"
-origin_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")"
+read -r origin_x origin_y width height <<<"$(placement -id "$wid")"
+[ "$width" = $((form_width * scale)) ] && [ "$height" = $((form_height * scale)) ] ||
+  fail "the client area is ${width}x$height, not $((form_width * scale))x$((form_height * scale))"
 echo "window $wid: client ${width}x${height} at ($origin_x, $origin_y), scale $scale"
 
 # A press of the left button at a point of the client area given in the window's own
 # (unscaled) pixels, as the X server delivers it.
 click() {
   xdotool mousemove --window "$wid" $(($1 * scale)) $(($2 * scale)) click 1
+}
+
+# The seat count typed into Edit1 over what it held.
+type_seat_count() {
+  click $seat_count
+  xdotool key ctrl+a
+  xdotool type "$1"
+}
+
+# The client area of the last screenshot, kept as <out-dir>/<name>-<scale>x.png.
+save_window() {
+  convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
+    "$out/$1-${scale}x.png"
 }
 
 shot() {
@@ -117,14 +145,14 @@ colours_at() {
 }
 
 # Seat i of an n-seat table is the ring sector between the lines at 2*pi*i/n and
-# 2*pi*(i+1)/n, counter-clockwise from the right-hand end; its middle, at radius 255
-# (between the circles of radius 230 and 280), is well away from every line.
+# 2*pi*(i+1)/n, counter-clockwise from the right-hand end; its middle, halfway between the
+# circles, is well away from every line.
 seat_points() {
-  awk -v n="$1" 'BEGIN {
+  awk -v n="$1" -v x="$centre_x" -v y="$centre_y" -v r="$ring_middle" 'BEGIN {
     pi = 4 * atan2(1, 1)
     for (i = 0; i < n; i++) {
       a = 2 * pi * (i + 0.5) / n
-      printf "%d,%d ", 300 + 255 * cos(a), 300 - 255 * sin(a)
+      printf "%d,%d ", x + r * cos(a), y - r * sin(a)
     }
   }'
 }
@@ -158,9 +186,9 @@ wait_seats() {
 # A press on line b of an n-seat table, in the middle of the ring.
 click_boundary() {
   local p
-  p="$(awk -v n="$1" -v b="$2" 'BEGIN {
+  p="$(awk -v n="$1" -v b="$2" -v x="$centre_x" -v y="$centre_y" -v r="$ring_middle" 'BEGIN {
     a = 8 * atan2(1, 1) * b / n
-    printf "%d %d", 300 + 255 * cos(a), 300 - 255 * sin(a)
+    printf "%d %d", x + r * cos(a), y - r * sin(a)
   }')"
   click $p
 }
@@ -168,7 +196,7 @@ click_boundary() {
 # Before the first PLAY the table area is blank, in the window's own colour.
 for i in $(seq 60); do
   shot
-  read -r corner centre <<<"$(colours_at 5,5 300,300)"
+  read -r corner centre <<<"$(colours_at 5,5 "$centre_x,$centre_y")"
   [ "$centre" = "$corner" ] && [ "$centre" != FFFFFF ] && break
   sleep 0.25
 done
@@ -176,13 +204,13 @@ done
   fail "before PLAY the table area is not blank (centre $centre, corner $corner)"
 
 # PLAY with the start-up settings: 22 seats, the human first. The table comes up empty.
-click 661 571
+click $play_button
 wait_seats 22 "......................"
 
 # The first press, anywhere, seats the opening couple: a man in seat 21, a woman in seat 0.
 # The computer, second player, answers at boundary 2 (woman in seat 1, man in seat 2): that
 # leaves one run of 18 seats between two men, worth 0 without a star, lost for the human.
-click 150 450
+click $anywhere_on_table
 wait_seats 22 "WWM..................M"
 
 # The human seats a couple at boundary 6 (man in 5, woman in 6). The computer's first legal
@@ -190,13 +218,12 @@ wait_seats 22 "WWM..................M"
 # again 0 without a star, so it takes 8.
 click_boundary 22 6
 wait_seats 22 "WWM..MWWM............M"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/window-${scale}x.png"
+save_window window
 
 # The table is drawn without smoothing: every pixel of the table square is black, white,
 # blue, red or the window's colour.
 table="$work/table.png"
-convert "$work/shot.png" -crop "$((600 * scale))x$((600 * scale))+${origin_x}+${origin_y}" \
+convert "$work/shot.png" -crop "$((table_side * scale))x$((table_side * scale))+${origin_x}+${origin_y}" \
   +repage "$table"
 others="$(convert "$table" -format %c histogram:info:- |
   grep -v -e '#000000' -e '#FFFFFF' -e '#0000FF' -e '#FF0000' -e "#$corner" || true)"
@@ -214,7 +241,7 @@ fi
 # How many pixels of the given colour (RRGGBB) a part of the client area shows in the last
 # screenshot: "<width>x<height>+<x>+<y>" in unscaled pixels, the whole table by default.
 pixels_of() {
-  local colour="$1" area="${2:-600x600+0+0}" w h x y
+  local colour="$1" area="${2:-${table_side}x$table_side+0+0}" w h x y
   IFS='x+' read -r w h x y <<<"$area"
   convert "$work/shot.png" \
     -crop "$((w * scale))x$((h * scale))+$((origin_x + x * scale))+$((origin_y + y * scale))" \
@@ -251,7 +278,7 @@ wait_blue_and_red() {
 
 # A new PLAY on the same 22 seats, where the couples at boundaries 6 and 8 touched the outer
 # circle: the table comes up with no colour left at all.
-click 661 571
+click $play_button
 wait_seats 22 "......................"
 wait_no_colour "PLAY after a game of 22 seats"
 
@@ -259,32 +286,34 @@ wait_no_colour "PLAY after a game of 22 seats"
 # line across the ring. The opening couple lies at the right-hand end, the human's couple at
 # boundary 25,000, straight up, with its man just right of the vertical and its woman just
 # left of it.
-click 664 536
-xdotool key ctrl+a
-xdotool type 100000
-click 661 571
+type_seat_count 100000
+click $play_button
 wait_no_colour "PLAY on 100,000 seats"
-click 150 450
-wait_blue_and_red 60x20+525+290 60x20+525+290 \
+click $anywhere_on_table
+right_end="$((outer - inner + 10))x20+$((centre_x + inner - 5))+$((centre_y - 10))"
+wait_blue_and_red "$right_end" "$right_end" \
   "the opening couple of 100,000 seats does not show at the right-hand end"
 click_boundary 100000 25000
-wait_blue_and_red 3x50+300+20 3x50+297+20 \
+wait_blue_and_red "3x$((outer - inner))+$centre_x+$((centre_y - outer))" \
+  "3x$((outer - inner))+$((centre_x - 3))+$((centre_y - outer))" \
   "the human's couple at boundary 25,000 of 100,000 does not show as a blue and a red line"
 echo "100,000 seats: the couples show, $(pixels_of 0000FF) blue and $(pixels_of FF0000) red pixels"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/huge-table-${scale}x.png"
-click 661 571
+save_window huge-table
+click $play_button
 wait_no_colour "PLAY after a game of 100,000 seats"
 
-# The ink of one row of value labels, from the value label's left edge (panel x 16) to the
-# client area's right edge, given the row's top in client pixels. Prints, in device pixels
+# The ink of the row of a value label (Label17 for the computer's, Label19 for the human's),
+# from the label's left edge to the client area's right edge. Prints, in device pixels
 # from the row's left: the crop's width, the last inked column, the last column of the
 # value (ink in the bottom quarter of the text, which every digit reaches and an asterisk
 # does not) and the first column of the star (ink right of the value), -1 when none.
 label_ink() {
-  local top="$1" width=$((126 * scale))
+  local rect left top height width
+  rect="$(layout_rect "$1")"
+  read -r left top _ height <<<"$rect"
+  width=$(((form_width - left) * scale))
   convert "$work/shot.png" \
-    -crop "${width}x$((25 * scale))+$((origin_x + 616 * scale))+$((origin_y + top * scale))" \
+    -crop "${width}x$((height * scale))+$((origin_x + left * scale))+$((origin_y + top * scale))" \
     +repage -colorspace gray -depth 8 txt:- |
     awk -v width="$width" '
       NR > 1 {
@@ -311,10 +340,10 @@ label_ink() {
 # Waits until a row of value labels shows a value, with a star after it when asked, whole
 # inside the client area: no ink in its last column, which cuts any text that runs over.
 wait_value_shown() {
-  local top="$1" want_star="$2" what="$3" width last value star i
+  local label="$1" want_star="$2" what="$3" width last value star i
   for i in $(seq 60); do
     shot
-    read -r width last value star <<<"$(label_ink "$top")"
+    read -r width last value star <<<"$(label_ink "$label")"
     if [ "$want_star" = yes ]; then
       [ "$value" -ge 0 ] && [ "$star" -gt "$value" ] && break
     else
@@ -335,39 +364,31 @@ wait_value_shown() {
 
 # A long value: 46 seats, the computer first. Its opening leaves 2^-14, "6.103515625E-5",
 # which must show whole: before, it was cut to "6.10351562" at the window's edge.
-click 650 481
-click 664 536
-xdotool key ctrl+a
-xdotool type 46
-click 661 571
+click $computer_first
+type_seat_count 46
+click $play_button
 wait_seats 46 "W$(printf '.%.0s' $(seq 44))M"
-wait_value_shown 388 no "46 seats, the computer's value"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/long-value-${scale}x.png"
+wait_value_shown Label17 no "46 seats, the computer's value"
+save_window long-value
 
 # A long value with a star: 41 seats, the human first, the opening and a couple at boundary
 # 7 leave "0.0009765625" with a star in the human's row; the star stands after the value.
-click 650 458
-click 664 536
-xdotool key ctrl+a
-xdotool type 41
-click 661 571
+click $human_first
+type_seat_count 41
+click $play_button
 wait_seats 41 "$(printf '.%.0s' $(seq 41))"
-click 150 450
+click $anywhere_on_table
 sleep 0.5
 click_boundary 41 7
-wait_value_shown 419 yes "41 seats, the human's value"
-convert "$work/shot.png" -crop "${width}x${height}+${origin_x}+${origin_y}" +repage \
-  "$out/value-and-star-${scale}x.png"
+wait_value_shown Label19 yes "41 seats, the human's value"
+save_window value-and-star
 
 # Enter, keypad Enter and Space each press the focused PLAY. Shift+Tab from the seat count
 # goes back to PLAY, the first tab stop; each count shows that its own PLAY ran.
-click 650 481
+click $computer_first
 for run in "5 Return" "7 KP_Enter" "9 space"; do
   read -r n key <<<"$run"
-  click 664 536
-  xdotool key ctrl+a
-  xdotool type "$n"
+  type_seat_count "$n"
   xdotool key shift+Tab
   xdotool key "$key"
   wait_seats "$n" "W$(printf '.%.0s' $(seq $((n - 2))))M"
@@ -377,11 +398,9 @@ done
 # Second player on 3 seats: the computer's opening leaves the human no move, and a message
 # box says so. It is answered from the keyboard.
 xdotool windowactivate --sync "$wid"
-click 650 481
-click 664 536
-xdotool key ctrl+a
-xdotool type 3
-click 661 571
+click $computer_first
+type_seat_count 3
+click $play_button
 box="$(wait_window Tevalune)" || fail "no message box titled Tevalune appeared"
 wait_seats 3 "W.M"
 # The box asks for no minimise and no maximise (Motif functions 0x08 and 0x10; openbox keeps
@@ -396,11 +415,7 @@ grep -q _NET_WM_ACTION_MOVE <<<"$actions" ||
   fail "the window manager has not yet told what the box allows: $actions"
 grep -q -e MAXIMIZE -e RESIZE <<<"$actions" &&
   fail "the window manager lets the message box be maximised or resized: $actions"
-box_info="$(xwininfo -id "$box")"
-box_x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$box_info")"
-box_y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$box_info")"
-box_width="$(sed -n 's/^ *Width: *//p' <<<"$box_info")"
-box_height="$(sed -n 's/^ *Height: *//p' <<<"$box_info")"
+read -r box_x box_y box_width box_height <<<"$(placement -id "$box")"
 off_centre=$((2 * box_x + box_width - 2 * origin_x - width))
 [ "${off_centre#-}" -le $((6 * scale)) ] ||
   fail "the message box stands $((off_centre / 2)) pixels off the window's centre line"

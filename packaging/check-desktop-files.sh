@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tevalune authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The files a desktop reads, as installed under a data folder (<prefix>/share): the menu
+# entry, the icon at every size the build renders (app/CMakeLists.txt's TEVALUNE_ICON_SIZES)
+# and as SVG, the AppStream description and the manual page; each present and valid.
+#   check-desktop-files.sh <data-dir> <app-id>
+set -euo pipefail
+share="$1"
+id="$2"
+source_root="$(cd "$(dirname "$0")/.." && pwd)"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+sizes="$(sed -n 's/^set(TEVALUNE_ICON_SIZES \([0-9 ]*\) CACHE .*/\1/p' "$source_root/app/CMakeLists.txt")"
+[ -n "$sizes" ] || fail "no set(TEVALUNE_ICON_SIZES ...) found in app/CMakeLists.txt"
+
+entry="$share/applications/$id.desktop"
+metainfo="$share/metainfo/$id.metainfo.xml"
+for file in "$entry" "$share/icons/hicolor/scalable/apps/$id.svg" "$metainfo"; do
+  [ -s "$file" ] || fail "missing: $file"
+done
+compgen -G "$share/man/man6/tevalune.6*" >/dev/null || fail "missing: $share/man/man6/tevalune.6"
+
+for size in $sizes; do
+  icon="$share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ -s "$icon" ] || fail "missing: $icon"
+  if command -v identify >/dev/null; then
+    shown="$(identify -format '%wx%h' "$icon")"
+    [ "$shown" = "${size}x$size" ] || fail "the ${size}x$size icon is $shown"
+  fi
+done
+
+desktop-file-validate "$entry"
+expect_line() {
+  grep -qx "$1" "$entry" || fail "the menu entry $2 (no line $1)"
+}
+expect_line 'Categories=Game;BoardGame;' "is not filed under Game;BoardGame;"
+expect_line "Icon=$id" "does not name the installed icon"
+expect_line 'Exec=tevalune' "does not start the installed program"
+expect_line 'StartupNotify=true' "does not ask for startup notification"
+expect_line 'Keywords=..*' "gives no keywords to search by"
+appstreamcli validate --pedantic --no-net "$metainfo"
+echo "desktop files present and valid: $id, icons at $sizes"
