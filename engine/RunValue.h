@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -91,6 +92,32 @@ constexpr RunValueOf<Length> ValueOfRun(GameTypes::SeatCode left, GameTypes::Sea
     }
     return run;
 }
+
+// The table read in std::int32_t, as the engine reads it, gives at the longest runs (a table
+// has at most 2^31 - 1 seats) and around 2^30 what it gives in 64 bits: an overflow in its
+// arithmetic stops the build, since a constant expression cannot overflow, or shows here.
+constexpr bool SameInBothWidths(std::int32_t from, std::int32_t count) {
+    for (std::int32_t length = from; length - from < count; ++length) {
+        for (const GameTypes::SeatCode left : {GameTypes::Man, GameTypes::Woman}) {
+            for (const GameTypes::SeatCode right : {GameTypes::Man, GameTypes::Woman}) {
+                const RunValue narrow = ValueOfRun(left, right, length);
+                const RunValueOf<std::int64_t> wide = ValueOfRun(left, right, std::int64_t{length});
+                if (narrow.hasTerm != wide.hasTerm || narrow.star != wide.star ||
+                    narrow.term.sign != wide.term.sign ||
+                    narrow.term.exponent != wide.term.exponent) {
+                    return false;
+                }
+            }
+        }
+        if (length == std::numeric_limits<std::int32_t>::max()) {
+            break;
+        }
+    }
+    return true;
+}
+static_assert(SameInBothWidths(std::numeric_limits<std::int32_t>::max() - 2 * RunTable::Period + 1,
+                               2 * RunTable::Period) &&
+              SameInBothWidths((std::int32_t{1} << 30) - RunTable::Period, 2 * RunTable::Period));
 
 // One run of empty seats, as ForEachRun finds it.
 struct SeatRun {
