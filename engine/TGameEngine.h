@@ -36,6 +36,7 @@ public:
     // The opening couple is always seated in the first player's orientation, whoever opens.
     static constexpr PlayerSide OpeningSide = FirstPlayer;
 
+    // Types.h's helpers, under the names the game's code calls them by.
     static constexpr SeatCode OtherSex(SeatCode c) { return GameTypes::OtherSex(c); }
     static constexpr SeatCode LowerCode(PlayerSide side) { return GameTypes::LowerCode(side); }
     static constexpr SeatCode UpperCode(PlayerSide side) { return GameTypes::UpperCode(side); }
