@@ -21,7 +21,7 @@
 // Within a run a trial is named by the length of its left piece, `leftPiece`: the couple goes
 // at boundary start + 1 + leftPiece and leaves length - 2 - leftPiece empty seats above it.
 // Only the first three boundaries of a run are ever tried: its first winning trial is always
-// among them (FirstWinsBefore below).
+// among them (ReplyFacts::FirstWinsBefore).
 
 namespace {
 
@@ -37,12 +37,12 @@ constexpr bool ReplyFactsHoldForShortPieces() {
     for (const SeatCode left : {TGameEngine::Man, TGameEngine::Woman}) {
         for (const SeatCode right : {TGameEngine::Man, TGameEngine::Woman}) {
             for (std::int32_t length = 0; length <= 2 * RunTable::Period; ++length) {
+                // Each side once, T1 for the pieces that end in `right`.
                 const PlayerSide side =
                     left == TGameEngine::Man ? TGameEngine::FirstPlayer : TGameEngine::SecondPlayer;
                 if (!ReplyFacts::PiecesOnlyTakeFrom(side, right, length) ||
                     !ReplyFacts::NoStarBesideANumber(left, right, length) ||
-                    ((left == right || length > 0) &&
-                     !ReplyFacts::ShiftFactHolds(left, right, length))) {
+                    !ReplyFacts::ShiftFactHolds(left, right, length)) {
                     return false;
                 }
             }

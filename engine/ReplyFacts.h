@@ -50,6 +50,9 @@ constexpr bool NoStarBesideANumber(SeatCode left, SeatCode right, const Length& 
 // end of the run that the rule bars.
 template <typename Length>
 constexpr bool ShiftFactHolds(SeatCode left, SeatCode right, const Length& length) {
+    if (left != right && length == 0) {
+        return true;
+    }
     const auto shorter = ValueOfRun(left, right, length);
     const auto longer = ValueOfRun(left, right, length + FirstWinsBefore);
     if (shorter.hasTerm || longer.hasTerm) {

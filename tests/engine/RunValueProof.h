@@ -427,20 +427,16 @@ struct FactsResult {
     std::set<std::string> proved; // "fact, ends, class", once its check has passed
 };
 
-// T1, T3 and S (engine/ReplyFacts.h) for every pair of ends, every side and every length,
-// read through the engine's ValueOfRun. An empty piece between a man and a woman is not one
-// that S speaks of.
-template <typename Length> void CheckFacts(Ends ends, const Length& length, bool empty) {
+// T1, T3 and S (engine/ReplyFacts.h) for one pair of ends, every side and these lengths, read
+// through the engine's ValueOfRun.
+template <typename Length> void CheckFacts(Ends ends, const Length& length) {
     for (const GameTypes::PlayerSide side : {GameTypes::FirstPlayer, GameTypes::SecondPlayer}) {
         Require(ReplyFacts::PiecesOnlyTakeFrom(side, ends.lower, length),
                 "T1: a piece that gives to the side seating the couple");
     }
     Require(ReplyFacts::NoStarBesideANumber(ends.lower, ends.upper, length),
             "T3: a star beside a number");
-    if (!empty || ends.lower == ends.upper) {
-        Require(ReplyFacts::ShiftFactHolds(ends.lower, ends.upper, length),
-                "S: the shift fact fails");
-    }
+    Require(ReplyFacts::ShiftFactHolds(ends.lower, ends.upper, length), "S: the shift fact fails");
 }
 
 inline FactsResult ProveReplyFacts() {
@@ -451,9 +447,9 @@ inline FactsResult ProveReplyFacts() {
             std::vector<std::string> rejections;
             const auto check = [&] {
                 if (r < 0) {
-                    CheckFacts(ends, std::int64_t{0}, true);
+                    CheckFacts(ends, std::int64_t{0});
                 } else {
-                    CheckFacts(ends, Lengths(r, FirstNonEmpty(r)), false);
+                    CheckFacts(ends, Lengths(r, FirstNonEmpty(r)));
                 }
             };
             Holds(check, name, result.rejections, result.proved);
