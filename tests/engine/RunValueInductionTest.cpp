@@ -9,9 +9,7 @@
 // number or a number plus star, and the value of a run follows from its options by the
 // simplicity theorem; a run whose value is of neither form fails the test. The arithmetic
 // here is exact and its own; the only engine code used is the function checked, ValueOfRun.
-// What it alone guards: it derives every value with no table to confirm, finding the simplest
-// number itself, so an error in what RunValueProof.h trusts without checking (which numbers
-// are simpler than a claim, the shape of a family of options) shows here, up to 1,200 seats.
+// Alone it guards what RunValueProof.h trusts unchecked, deriving values with no table to confirm.
 #include "GameCore.h"
 #include "RunValue.h"
 #include "Types.h"
