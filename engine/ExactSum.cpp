@@ -3,12 +3,13 @@
 
 #include "ExactSum.h"
 
+#include "LinearProbing.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 void ExactSum::Reserve(std::size_t maxDistinct) {
-    const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(2 * maxDistinct, 8));
+    const std::size_t slotCount = LinearProbing::SlotsFor(maxDistinct);
     std::vector<Entry> table(slotCount, Entry{-1, 0});
     std::vector<std::uint32_t> used;
     used.reserve(slotCount / 2);
@@ -29,13 +30,10 @@ std::size_t ExactSum::DistinctBound(std::int64_t seatCount) {
 }
 
 std::size_t ExactSum::SlotOf(std::int32_t exponent) const {
-    const std::uint64_t hash = static_cast<std::uint64_t>(exponent) * 0x9E3779B97F4A7C15u;
-    const std::size_t mask = table_.size() - 1;
-    std::size_t slot = static_cast<std::size_t>(hash >> 32) & mask;
-    while (table_[slot].exponent != exponent && table_[slot].exponent != -1) {
-        slot = (slot + 1) & mask;
-    }
-    return slot;
+    return LinearProbing::SlotOf(
+        static_cast<std::uint64_t>(exponent), table_.size(), [this, exponent](std::size_t slot) {
+            return table_[slot].exponent != exponent && table_[slot].exponent != -1;
+        });
 }
 
 void ExactSum::Add(std::int32_t exponent, std::int32_t count) {
@@ -44,7 +42,7 @@ void ExactSum::Add(std::int32_t exponent, std::int32_t count) {
     }
     std::size_t slot = SlotOf(exponent);
     if (table_[slot].exponent == -1) {
-        if (2 * (used_.size() + 1) > table_.size()) {
+        if (LinearProbing::MustGrow(used_.size(), table_.size())) {
             // More than Reserve was told: still right, only no longer free of allocation.
             Rehash(2 * table_.size());
             slot = SlotOf(exponent);

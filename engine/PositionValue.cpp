@@ -8,7 +8,7 @@
 std::int64_t TGameEngine::SumRuns(std::int32_t seatCount, bool& star) {
     AssertGameOf(seatCount);
     AssertOpened(seatCount);
-    RunKinds& kinds = *runKinds_;
+    RunKinds& kinds = runKinds_;
     kinds.Reset();
     ForEachRun(Seats.get(), seatCount, [&kinds](const SeatRun& run) { kinds.Note(run); });
     // Each kind adds its run's value once per run: the numbers as many times, the stars

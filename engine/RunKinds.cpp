@@ -3,8 +3,9 @@
 
 #include "RunKinds.h"
 
+#include "LinearProbing.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 std::size_t RunKinds::KindBound(std::int64_t seatCount) {
@@ -13,8 +14,7 @@ std::size_t RunKinds::KindBound(std::int64_t seatCount) {
 }
 
 void RunKinds::Reserve(std::size_t maxKinds) {
-    // The hashed slots stay at most half full.
-    const std::size_t hashedSlots = std::bit_ceil(std::max<std::size_t>(2 * maxKinds, 8));
+    const std::size_t hashedSlots = LinearProbing::SlotsFor(maxKinds);
     std::vector<RunKind> table(HashedFrom + hashedSlots);
     std::vector<std::uint32_t> order;
     order.reserve(maxKinds);
@@ -34,15 +34,12 @@ void RunKinds::Reset() {
 std::size_t RunKinds::HashedSlotOf(const SeatRun& run) const {
     const std::uint64_t key = static_cast<std::uint64_t>(run.length) << 2 |
                               static_cast<std::uint64_t>((run.left - 1) * 2 + (run.right - 1));
-    const std::size_t mask = table_.size() - HashedFrom - 1;
-    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
-    while (table_[HashedFrom + slot].count != 0 &&
-           (table_[HashedFrom + slot].length != run.length ||
-            table_[HashedFrom + slot].left != run.left ||
-            table_[HashedFrom + slot].right != run.right)) {
-        slot = (slot + 1) & mask;
-    }
-    return HashedFrom + slot;
+    const auto holdsOtherKind = [this, &run](std::size_t slot) {
+        const RunKind& kind = table_[HashedFrom + slot];
+        return kind.count != 0 &&
+               (kind.length != run.length || kind.left != run.left || kind.right != run.right);
+    };
+    return HashedFrom + LinearProbing::SlotOf(key, table_.size() - HashedFrom, holdsOtherKind);
 }
 
 void RunKinds::AddKind(const SeatRun& run) {
@@ -51,7 +48,7 @@ void RunKinds::AddKind(const SeatRun& run) {
     }
     std::size_t slot = SlotOf(run);
     if (slot >= HashedFrom) {
-        if (2 * (hashedInUse_ + 1) > table_.size() - HashedFrom) {
+        if (LinearProbing::MustGrow(hashedInUse_, table_.size() - HashedFrom)) {
             // More than Reserve was told: still right, only no longer free of allocation.
             Rehash(2 * (table_.size() - HashedFrom));
             slot = SlotOf(run);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "RunValue.h"
-#include "TGameEngine.h"
+#include "Types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,8 @@
 // place in any of them leaves the same position value behind.
 struct RunKind {
     std::int32_t length = 0;
-    TGameEngine::SeatCode left = TGameEngine::Empty;
-    TGameEngine::SeatCode right = TGameEngine::Empty;
+    GameTypes::SeatCode left = GameTypes::Empty;
+    GameTypes::SeatCode right = GameTypes::Empty;
     std::int32_t count = 0; // runs of this kind; 0 marks a free slot
     std::int32_t first = 0; // the first seat of the first run of this kind
     std::int32_t last = 0;  // the first seat of the last one

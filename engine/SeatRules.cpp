@@ -33,8 +33,8 @@ void TGameEngine::StartGame(std::int32_t seatCount, std::int32_t humanFirst) {
     position.Reserve(ExactSum::RunCapacity(distinct));
     ExactValue trial;
     trial.Reserve(ExactSum::RunCapacity(distinct));
-    auto kinds = std::make_unique<RunKinds>();
-    kinds->Reserve(RunKinds::KindBound(seatCount));
+    RunKinds kinds;
+    kinds.Reserve(RunKinds::KindBound(seatCount));
     // Zeroed memory rather than new: the zero bytes are already Empty seats.
     void* seats = AllocateZeroedSeats(static_cast<std::size_t>(seatCount), sizeof(SeatCode));
     if (seats == nullptr) {

@@ -5,12 +5,12 @@
 
 #include "ExactSum.h"
 #include "ExactValue.h"
+#include "RunKinds.h"
+#include "Types.h"
 
 #include <cassert>
 #include <cstdint>
 #include <memory>
-
-class RunKinds;
 
 // The game of seating couples around a round table: the seat ring, the rule of
 // placement, the position value and the computer's choice of move. No user interface:
@@ -23,16 +23,12 @@ class RunKinds;
 // passed SeatCount, and every one that reads or writes seats needs a game in progress.
 class TGameEngine {
 public:
-    // ---- Types and the codes each side seats (inline here) ----
+    // ---- Types and the codes each side seats (Types.h) ----
 
-    // What one seat holds, as a 32-bit integer per seat. Empty is zero so that a freshly
-    // zeroed array is an empty table; nothing but these three values is ever stored.
-    enum SeatCode : std::int32_t { Empty = 0, Man = 1, Woman = 2 };
-
-    // The two sides differ only in the orientation of their couples: FirstPlayer seats a man
-    // in seat b - 1 and a woman in seat b, SecondPlayer the reverse. A positive position
-    // value favours SecondPlayer.
-    enum PlayerSide : std::int32_t { FirstPlayer, SecondPlayer };
+    using SeatCode = GameTypes::SeatCode;
+    using enum GameTypes::SeatCode;
+    using PlayerSide = GameTypes::PlayerSide;
+    using enum GameTypes::PlayerSide;
 
     // The answer of a search for a boundary that found none, and of a point that names none.
     static constexpr std::int32_t NoBoundary = -1;
@@ -40,14 +36,10 @@ public:
     // The opening couple is always seated in the first player's orientation, whoever opens.
     static constexpr PlayerSide OpeningSide = FirstPlayer;
 
-    // The partner's sex of an occupied seat; the rule bars exactly this sex beside a couple.
-    static constexpr SeatCode OtherSex(SeatCode c) { return c == Man ? Woman : Man; }
-
-    // The codes a side writes at boundary b: LowerCode to seat b - 1, UpperCode to seat b.
-    static constexpr SeatCode LowerCode(PlayerSide side) {
-        return side == FirstPlayer ? Man : Woman;
-    }
-    static constexpr SeatCode UpperCode(PlayerSide side) { return OtherSex(LowerCode(side)); }
+    // Types.h's helpers, under the names the game's code calls them by.
+    static constexpr SeatCode OtherSex(SeatCode c) { return GameTypes::OtherSex(c); }
+    static constexpr SeatCode LowerCode(PlayerSide side) { return GameTypes::LowerCode(side); }
+    static constexpr SeatCode UpperCode(PlayerSide side) { return GameTypes::UpperCode(side); }
 
     // ---- The game state (SeatRules.cpp) ----
 
@@ -141,6 +133,6 @@ private:
     // Workspace of exact values, sized by StartGame so that evaluating never allocates.
     ExactSum exactSum_;
     ExactValue positionValue_;
-    ExactValue trialValue_;              // ChooseComputerMove's, so that PositionValue stays put
-    std::unique_ptr<RunKinds> runKinds_; // RunKinds.h needs the seat codes declared here
+    ExactValue trialValue_; // ChooseComputerMove's, so that PositionValue stays put
+    RunKinds runKinds_;
 };

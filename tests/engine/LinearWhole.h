@@ -4,10 +4,10 @@
 #pragma once
 
 // A whole number slope * v + offset, standing for its values at every whole v >= least at
-// once. Handed to the run formula (TermAt) as a length 6v + r, it makes the formula's own code
-// answer for every period v together, so that the proof reads the very function that the
-// engine's values are held to. It answers only what holds for every such v: a question whose
-// answer changes with v, or that it cannot answer exactly, is rejected.
+// once. Handed to the engine's run table (ValueOfRun) as a length 6v + r, it makes the
+// engine's own code answer for every period v together, so that the proof reads the very
+// function the engine plays with. It answers only what holds for every such v: a question
+// whose answer changes with v, or that it cannot answer exactly, is rejected.
 
 #include "ProofRejection.h"
 
@@ -53,6 +53,14 @@ public:
     friend LinearWhole operator%(const LinearWhole& x, std::int64_t m) {
         x.RequireDivisibleBy(m);
         return {0, x.offset_ - m * FloorDivided(x.offset_, m), x.least_};
+    }
+
+    // Whether x and y are equal, where the answer is the same for every v: with one slope and
+    // one least v they differ by a constant.
+    friend bool operator==(const LinearWhole& x, const LinearWhole& y) {
+        Require(x.slope_ == y.slope_ && x.least_ == y.least_,
+                "a comparison of lengths that grow apart");
+        return x.offset_ == y.offset_;
     }
 
     // The order against k, where it is the same for every v.

@@ -121,4 +121,31 @@ TEST(RunKindsTest, CountsShortAndLongRunsAgainAfterAReset) {
     }
 }
 
+// The same position counted again and again, with a Reset before each, keeps every kind in the
+// slot it had the first time: the table is never moved. A Reset that forgot the hashed slots
+// in use would soon take the table for full and grow it, so that memory grew with every
+// evaluation of a long table though every count stayed right.
+TEST(RunKindsTest, APositionCountedAgainKeepsItsSlots) {
+    std::mt19937_64 rng(11);
+    const std::vector<SeatRun> runs = Runs(Lengths(1000, 15), 2, rng); // 60 long kinds
+    RunKinds kinds;
+    kinds.Reserve(60);
+    std::vector<const RunKind*> firstSlots;
+    for (int position = 0; position < 100; ++position) {
+        kinds.Reset();
+        for (const SeatRun& run : runs) {
+            kinds.Note(run);
+        }
+        ASSERT_EQ(kinds.Count(), 60U);
+        std::vector<const RunKind*> slots;
+        for (std::size_t i = 0; i < kinds.Count(); ++i) {
+            slots.push_back(&kinds[i]);
+        }
+        if (position == 0) {
+            firstSlots = slots;
+        }
+        ASSERT_EQ(slots, firstSlots) << "position " << position;
+    }
+}
+
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The run values proved for every length, from the rule of placement: Prove(formula) checks
-// a formula of the run values and reports every run or class of runs where it fails.
+// The run values proved for every length, from the rule of placement: Prove(table) checks a
+// table of run values and reports every run or class of runs where it fails.
 //
 // Trusted:
 // - the rule of placement in one run, as written here: the seats are 1 .. L between two
@@ -25,28 +25,33 @@
 //   positive, d * f is convex. Either way no member beats the better of f(u0) and f(u1). Only
 //   where both are negative can d * f peak inside; there no member beats each term at its own
 //   best end, d * (A * 4^-u1 + B * 4^(u0 - q));
-// - the small exact arithmetic (ExactFraction.h) and the reading of the formula for every
-//   period at once (LinearWhole.h), both of which reject what they cannot answer exactly.
+// - the small exact arithmetic (ExactFraction.h) and the reading of a table for every period
+//   at once (LinearWhole.h), both of which reject what they cannot answer exactly.
 //
 // Derived: every run, of every length and between every pair of ends, is worth what the
-// formula's TermAt (RunFormula.h) says, the function that the engine's values are held to. The
-// formula is an input, so wrong ones can be shown rejected. The proof is a strong induction on
-// the length L with the formula as hypothesis for shorter runs:
+// table says. The table is an input, so wrong ones can be shown rejected; the one proved is
+// the engine's own, ValueOfRun and RunTable in engine/RunValue.h, read through EngineTable.
+// The proof is a strong induction on the length L with the table as hypothesis for shorter
+// runs:
 // - base: every L below 18, from every legal couple, exactly;
-// - step: L = 6q + r for each residue r and pair of ends, for all q >= 3 at once. TermAt is
+// - step: L = 6q + r for each residue r and pair of ends, for all q >= 3 at once. The table is
 //   read at lengths that stand for every period, so every value in it has the form
 //   alpha + beta * 4^-q, and every comparison is certified for all such q.
-// RunValueProofTest holds the proof to its reach as well: it checks every base run and every step
-// class, each check rejects wrong claims on its own, and the step's best options are those
-// found by listing the couples at small q.
-#include "ExactFraction.h"
+// ProveReplyFacts reads the facts of the reply (engine/ReplyFacts.h) the same way, at every
+// length. RunValueProofTest holds the proof to its reach as well: it proves every base run and
+// every step class, each check rejects wrong claims on its own, and the step's best options
+// are those found by listing the couples at small q.
 #pragma once
 
 #include "ExactFraction.h"
+#include "GameCore.h"
 #include "LinearWhole.h"
 #include "ProofRejection.h"
-#include "RunFormula.h"
+#include "ReplyFacts.h"
+#include "RunValue.h"
+#include "Types.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,12 +61,35 @@
 
 namespace RunProof {
 
-using RunFormulas::AllEnds;
-using RunFormulas::Cell;
-using RunFormulas::Ends;
-using RunFormulas::Formula;
-using RunFormulas::NameOf;
-using RunFormulas::Sex;
+using GameTypes::Man;
+using GameTypes::SeatCode;
+using GameTypes::Woman;
+
+// The people closing a run: lower below its first seat, upper above its last.
+struct Ends {
+    SeatCode lower;
+    SeatCode upper;
+};
+
+inline constexpr std::array<Ends, 4> AllEnds{
+    {{Man, Man}, {Man, Woman}, {Woman, Man}, {Woman, Woman}}};
+
+inline std::string NameOf(SeatCode sex) {
+    return sex == Man ? "Man" : "Woman";
+}
+
+inline std::string NameOf(Ends ends) {
+    return NameOf(ends.lower) + NameOf(ends.upper);
+}
+
+// A table of run values is anything called as table(ends, length) for a length of any type
+// that gives a RunValueOf that length's type. The engine's:
+struct EngineTable {
+    template <typename Length>
+    RunValueOf<Length> operator()(Ends ends, const Length& length) const {
+        return ValueOfRun(ends.lower, ends.upper, length);
+    }
+};
 
 // The step covers L = 6q + r for q >= FirstPeriod; the base every length below.
 constexpr int FirstPeriod = 3;
@@ -106,61 +134,11 @@ inline int Compare(const Quantity& a, const Quantity& b) {
     return dAlpha.Sign();
 }
 
-// ---- A game's value from its options ----
+// ---- A game's value from its options (GameCore.h) ----
 
-// A number, or a number plus star.
-struct Option {
-    Quantity value;
-    bool star = false;
-};
-
-// What the value needs of one player's options: the best number (the largest for Left, the
-// smallest for Right) and whether it comes plain, starred or both. An option with a worse
-// number is dominated, with or without its star.
-struct Extreme {
-    explicit Extreme(int towards) : direction(towards) {}
-
-    int direction; // +1: Left, -1: Right
-    bool any = false;
-    Quantity value;
-    bool plain = false;
-    bool starred = false;
-
-    void Take(const Option& option) {
-        const int order = any ? direction * Compare(option.value, value) : 1;
-        if (order > 0) {
-            any = true;
-            value = option.value;
-            plain = false;
-            starred = false;
-        }
-        if (order >= 0) {
-            (option.star ? starred : plain) = true;
-        }
-    }
-
-    std::string Text() const {
-        if (!any) {
-            return "none";
-        }
-        return value.Text() + (plain ? " plain" : "") + (starred ? " starred" : "");
-    }
-};
-
-// Whether no Left option is >= x and no Right option <= x, where the simplicity theorem looks:
-// a plain best y needs x beyond y; a starred one y + * allows x = y (y + * is confused with y).
-inline bool Fits(const Quantity& x, const Extreme& left, const Extreme& right) {
-    for (const Extreme* side : {&left, &right}) {
-        if (!side->any) {
-            continue;
-        }
-        const int order = side->direction * Compare(side->value, x);
-        if (order > 0 || (order == 0 && side->plain)) {
-            return false;
-        }
-    }
-    return true;
-}
+using Option = GameCore::Option<Quantity>;
+using Extreme = GameCore::Extreme<Quantity>;
+using GameCore::Fits;
 
 // A value claimed for a run: 0 or +-2^-j, plus a star or not.
 struct Claim {
@@ -194,9 +172,7 @@ inline void RequireValue(const Claim& claim, const Extreme& left, const Extreme&
         return " (Left's best " + left.Text() + ", Right's " + right.Text() + ")";
     };
     if (claim.star) {
-        Require(left.any && right.any && !left.starred && !right.starred &&
-                    Compare(left.value, claim.number) == 0 &&
-                    Compare(right.value, claim.number) == 0,
+        Require(GameCore::IsNumberPlusStar(left, right) && Compare(left.value, claim.number) == 0,
                 [&] { return "not {x | x} for the claimed " + claim.Text() + options(); });
         return;
     }
@@ -215,34 +191,36 @@ inline void RequireValue(const Claim& claim, const Extreme& left, const Extreme&
 // ---- The two players ----
 
 struct Player {
-    Sex lower; // seated in seat j
-    Sex upper; // seated in seat j + 1
+    SeatCode lower; // seated in seat j
+    SeatCode upper; // seated in seat j + 1
     int direction;
 };
 
-constexpr Player Left{Sex::Woman, Sex::Man, 1};
-constexpr Player Right{Sex::Man, Sex::Woman, -1};
+constexpr Player Left{Woman, Man, 1};
+constexpr Player Right{Man, Woman, -1};
 
 // ---- Base: short runs, one length at a time ----
 
-// The formula at one length, through TermAt. A run with no seats has no move: { | } = 0.
-inline Option ValueAt(const Formula& formula, Ends ends, std::int64_t length) {
+// The table at one length. A run with no seats has no move: { | } = 0.
+template <typename Table> Option ValueAt(const Table& table, Ends ends, std::int64_t length) {
     if (length == 0) {
         return {};
     }
-    const RunFormulas::RunTerm term = RunFormulas::TermAt(formula, ends, length);
-    return {{Fraction::PowerOfTwo(-term.exponent).Signed(term.sign), {}}, term.star};
+    const RunValueOf<std::int64_t> run = table(ends, length);
+    const Fraction number =
+        run.hasTerm ? Fraction::PowerOfTwo(-run.term.exponent).Signed(run.term.sign) : Fraction();
+    return {{number, {}}, run.star};
 }
 
-inline Claim BaseClaim(const Formula& formula, Ends ends, int length) {
-    const Option value = ValueAt(formula, ends, length);
+template <typename Table> Claim BaseClaim(const Table& table, Ends ends, int length) {
+    const Option value = ValueAt(table, ends, length);
     return {value.value, value.star};
 }
 
 // The player's best couple in a run of this length, listing them all, with the shorter runs
-// valued by the formula.
-inline Extreme ListedExtreme(const Formula& shorter, Ends ends, std::int64_t length,
-                             const Player& player) {
+// valued by the table.
+template <typename Table>
+Extreme ListedExtreme(const Table& shorter, Ends ends, std::int64_t length, const Player& player) {
     Extreme extreme(player.direction);
     for (std::int64_t j = 1; j + 1 <= length; ++j) {
         if ((j == 1 && ends.lower != player.lower) ||
@@ -256,7 +234,8 @@ inline Extreme ListedExtreme(const Formula& shorter, Ends ends, std::int64_t len
     return extreme;
 }
 
-inline void RequireBase(const Formula& shorter, Ends ends, int length, const Claim& claim) {
+template <typename Table>
+void RequireBase(const Table& shorter, Ends ends, int length, const Claim& claim) {
     RequireValue(claim, ListedExtreme(shorter, ends, length, Left),
                  ListedExtreme(shorter, ends, length, Right));
 }
@@ -277,27 +256,28 @@ inline int FirstNonEmpty(int offset) {
     return v;
 }
 
-// The formula at the lengths 6v + c, through TermAt for every v at once: a number must come
-// out as coefficient * 4^-v, a quarter of itself one period on.
+// The table at the lengths 6v + c, read for every v at once: a number must come out as
+// coefficient * 4^-v, a quarter of itself one period on.
 struct Periodic {
     Fraction coefficient;
     bool star = false;
 };
 
-inline Periodic ReadEveryPeriod(const Formula& formula, Ends ends, const LinearWhole& lengths) {
-    const RunFormulas::TermOf<LinearWhole> term =
-        RunFormulas::TermAt<LinearWhole>(formula, ends, lengths);
-    Periodic value{{}, term.star};
-    if (term.sign != 0) {
-        Require(term.exponent.Slope() == 2, "a number that is not a quarter of itself a period on");
-        value.coefficient = Fraction::PowerOfTwo(-term.exponent.Offset()).Signed(term.sign);
+template <typename Table>
+Periodic ReadEveryPeriod(const Table& table, Ends ends, const LinearWhole& lengths) {
+    const RunValueOf<LinearWhole> run = table(ends, lengths);
+    Periodic value{{}, run.star};
+    if (run.hasTerm) {
+        Require(run.term.exponent.Slope() == 2,
+                "a number that is not a quarter of itself a period on");
+        value.coefficient = Fraction::PowerOfTwo(-run.term.exponent.Offset()).Signed(run.term.sign);
     }
     return value;
 }
 
-// What the formula claims for 6q + r: c * 4^-q, alpha 0 and beta c.
-inline Claim StepClaim(const Formula& formula, Ends ends, int r) {
-    const Periodic value = ReadEveryPeriod(formula, ends, Lengths(r, FirstPeriod));
+// What the table claims for 6q + r: c * 4^-q, alpha 0 and beta c.
+template <typename Table> Claim StepClaim(const Table& table, Ends ends, int r) {
+    const Periodic value = ReadEveryPeriod(table, ends, Lengths(r, FirstPeriod));
     return {{{}, value.coefficient}, value.star};
 }
 
@@ -309,8 +289,9 @@ struct StepOptions {
 };
 
 // A couple beside an end leaves one run of 6q + r - 2 seats, worth c * 4^-q: alpha 0, beta c.
-inline void AddEndCouples(const Formula& shorter, Ends ends, int r, const Player& player,
-                          StepOptions& options) {
+template <typename Table>
+void AddEndCouples(const Table& shorter, Ends ends, int r, const Player& player,
+                   StepOptions& options) {
     const LinearWhole rest = Lengths(r, FirstPeriod) - 2;
     const auto add = [&](Ends restEnds) {
         const Periodic value = ReadEveryPeriod(shorter, restEnds, rest);
@@ -329,8 +310,9 @@ inline void AddEndCouples(const Formula& shorter, Ends ends, int r, const Player
 // option A * 4^-u + B * 4^(u - q) with the star of the two runs. Unless the family bends away
 // from the player, its best member is one of its two ends; if it does, no member is better for
 // the player than A * 4^-(q - fromTop) + B * 4^(first - q), each term at its best end.
-inline void AddInnerCouples(const Formula& shorter, Ends ends, int r, int rho, const Player& player,
-                            StepOptions& options) {
+template <typename Table>
+void AddInnerCouples(const Table& shorter, Ends ends, int r, int rho, const Player& player,
+                     StepOptions& options) {
     const int sigma = r - 2 - rho;
     const int first = FirstNonEmpty(rho);
     const int fromTop = FirstNonEmpty(sigma);
@@ -351,8 +333,9 @@ inline void AddInnerCouples(const Formula& shorter, Ends ends, int r, int rho, c
 }
 
 // The player's best couple in every run of 6q + r seats, q >= FirstPeriod, with the shorter
-// runs valued by the formula.
-inline Extreme StepExtreme(const Formula& shorter, Ends ends, int r, const Player& player) {
+// runs valued by the table.
+template <typename Table>
+Extreme StepExtreme(const Table& shorter, Ends ends, int r, const Player& player) {
     StepOptions options;
     AddEndCouples(shorter, ends, r, player, options);
     for (int rho = 0; rho < 6; ++rho) {
@@ -370,7 +353,8 @@ inline Extreme StepExtreme(const Formula& shorter, Ends ends, int r, const Playe
     return extreme;
 }
 
-inline void RequireStep(const Formula& shorter, Ends ends, int r, const Claim& claim) {
+template <typename Table>
+void RequireStep(const Table& shorter, Ends ends, int r, const Claim& claim) {
     RequireValue(claim, StepExtreme(shorter, ends, r, Left), StepExtreme(shorter, ends, r, Right));
 }
 
@@ -388,31 +372,34 @@ struct ProofResult {
     int firstBaseLengthRejected = 0; // 0: none
     std::vector<std::string> baseRejections;
     std::vector<std::string> stepRejections;
-    std::set<std::string> baseRunsChecked;    // by BaseRun
-    std::set<std::string> stepClassesChecked; // by StepClass
+    std::set<std::string> baseRunsProved;    // by BaseRun, once its check has passed
+    std::set<std::string> stepClassesProved; // by StepClass, once its check has passed
 };
 
+// Runs the check; records the run as proved only once the check has passed.
 template <typename Check>
-inline bool Holds(Check check, const std::string& run, std::vector<std::string>& rejections) {
+bool Holds(Check check, const std::string& run, std::vector<std::string>& rejections,
+           std::set<std::string>& proved) {
     try {
         check();
-        return true;
     } catch (const Rejected& rejected) {
         rejections.push_back(run + ": " + rejected.what());
         return false;
     }
+    proved.insert(run);
+    return true;
 }
 
-inline ProofResult Prove(const Formula& formula) {
+template <typename Table> ProofResult Prove(const Table& table) {
     ProofResult result;
     for (int length = 1; length < BaseEnd; ++length) {
         for (const Ends ends : AllEnds) {
             const std::string run = BaseRun(length, ends);
-            result.baseRunsChecked.insert(run);
             const auto check = [&] {
-                RequireBase(formula, ends, length, BaseClaim(formula, ends, length));
+                RequireBase(table, ends, length, BaseClaim(table, ends, length));
             };
-            if (!Holds(check, run, result.baseRejections) && result.firstBaseLengthRejected == 0) {
+            if (!Holds(check, run, result.baseRejections, result.baseRunsProved) &&
+                result.firstBaseLengthRejected == 0) {
                 result.firstBaseLengthRejected = length;
             }
         }
@@ -420,9 +407,52 @@ inline ProofResult Prove(const Formula& formula) {
     for (int r = 0; r < 6; ++r) {
         for (const Ends ends : AllEnds) {
             const std::string run = StepClass(r, ends);
-            result.stepClassesChecked.insert(run);
-            Holds([&] { RequireStep(formula, ends, r, StepClaim(formula, ends, r)); }, run,
-                  result.stepRejections);
+            Holds([&] { RequireStep(table, ends, r, StepClaim(table, ends, r)); }, run,
+                  result.stepRejections, result.stepClassesProved);
+        }
+    }
+    return result;
+}
+
+// ---- The reply's facts at every length ----
+
+// The lengths of a class: 0 on its own, then 6v + r for r = 0 .. 5 from the first v at which
+// they are one seat or more.
+inline std::string LengthClass(int r) {
+    return r < 0 ? "length 0" : "length 6v + " + std::to_string(r);
+}
+
+struct FactsResult {
+    std::vector<std::string> rejections;
+    std::set<std::string> proved; // "fact, ends, class", once its check has passed
+};
+
+// T1, T3 and S (engine/ReplyFacts.h) for one pair of ends, every side and these lengths, read
+// through the engine's ValueOfRun.
+template <typename Length> void CheckFacts(Ends ends, const Length& length) {
+    for (const GameTypes::PlayerSide side : {GameTypes::FirstPlayer, GameTypes::SecondPlayer}) {
+        Require(ReplyFacts::PiecesOnlyTakeFrom(side, ends.lower, length),
+                "T1: a piece that gives to the side seating the couple");
+    }
+    Require(ReplyFacts::NoStarBesideANumber(ends.lower, ends.upper, length),
+            "T3: a star beside a number");
+    Require(ReplyFacts::ShiftFactHolds(ends.lower, ends.upper, length), "S: the shift fact fails");
+}
+
+inline FactsResult ProveReplyFacts() {
+    FactsResult result;
+    for (const Ends ends : AllEnds) {
+        for (int r = -1; r < 6; ++r) {
+            const std::string name = NameOf(ends) + ", " + LengthClass(r);
+            std::vector<std::string> rejections;
+            const auto check = [&] {
+                if (r < 0) {
+                    CheckFacts(ends, std::int64_t{0});
+                } else {
+                    CheckFacts(ends, Lengths(r, FirstNonEmpty(r)));
+                }
+            };
+            Holds(check, name, result.rejections, result.proved);
         }
     }
     return result;

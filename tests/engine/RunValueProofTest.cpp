@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The proof of the run values (RunValueProof.h) run on the formula that the engine is held
-// to, and held to its reach: it checks every base run and every step class, each check
-// rejects wrong claims on its own, the step's best options are those found by listing the
-// couples at small q, and wrong formulas are rejected.
+// The proof of the run values (RunValueProof.h) run on the engine's own table, and held to its
+// reach: it proves every base run and every step class, each check rejects wrong claims on
+// its own, the step's best options are those found by listing the couples at small q, and
+// wrong tables are rejected. The reply's facts are proved at every length too.
 #include "RunValueProof.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +28,15 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(RunValueProofTest, TheFormulaHoldsForEveryLength) {
-    const ProofResult result = Prove(RunFormulas::ProvedFormula);
+TEST(RunValueProofTest, TheEnginesTableHoldsForEveryLength) {
+    const ProofResult result = Prove(EngineTable{});
     EXPECT_TRUE(result.baseRejections.empty()) << Lines(result.baseRejections);
     EXPECT_TRUE(result.stepRejections.empty()) << Lines(result.stepRejections);
 }
 
-// The base must reach every length below the step's first, 6 * FirstPeriod, and the step
+// The base must prove every length below the step's first, 6 * FirstPeriod, and the step
 // every residue; each between all four pairs of ends.
-TEST(RunValueProofTest, ChecksEveryBaseRunAndEveryStepClass) {
+TEST(RunValueProofTest, ProvesEveryBaseRunAndEveryStepClass) {
     std::set<std::string> baseRuns;
     std::set<std::string> stepClasses;
     for (const Ends ends : AllEnds) {
@@ -49,9 +49,23 @@ TEST(RunValueProofTest, ChecksEveryBaseRunAndEveryStepClass) {
     }
     ASSERT_EQ(baseRuns.size(), 17U * 4U);
     ASSERT_EQ(stepClasses.size(), 24U);
-    const ProofResult result = Prove(RunFormulas::ProvedFormula);
-    EXPECT_EQ(result.baseRunsChecked, baseRuns);
-    EXPECT_EQ(result.stepClassesChecked, stepClasses);
+    const ProofResult result = Prove(EngineTable{});
+    EXPECT_EQ(result.baseRunsProved, baseRuns);
+    EXPECT_EQ(result.stepClassesProved, stepClasses);
+}
+
+// T1, T3 and S hold for every pair of ends at length 0 and in every class 6v + r.
+TEST(RunValueProofTest, TheReplysFactsHoldAtEveryLength) {
+    std::set<std::string> classes;
+    for (const Ends ends : AllEnds) {
+        for (int r = -1; r < 6; ++r) {
+            classes.insert(NameOf(ends) + ", " + LengthClass(r));
+        }
+    }
+    ASSERT_EQ(classes.size(), 28U);
+    const FactsResult result = ProveReplyFacts();
+    EXPECT_TRUE(result.rejections.empty()) << Lines(result.rejections);
+    EXPECT_EQ(result.proved, classes);
 }
 
 // ---- Each check rejects wrong claims on its own ----
@@ -90,7 +104,7 @@ void ExpectOnlyTheRightClaim(const std::vector<Claim>& claims, const Claim& righ
 
 // With the shorter runs valued right, the base alone rejects a wrong value for each run.
 TEST(RunValueProofTest, TheBaseRejectsEveryWrongClaimForEachRun) {
-    const Formula& proved = RunFormulas::ProvedFormula;
+    const EngineTable proved;
     for (int length = 1; length < BaseEnd; ++length) {
         for (const Ends ends : AllEnds) {
             ExpectOnlyTheRightClaim(
@@ -102,7 +116,7 @@ TEST(RunValueProofTest, TheBaseRejectsEveryWrongClaimForEachRun) {
 
 // With the shorter runs valued right, the step alone rejects a wrong value in each class.
 TEST(RunValueProofTest, TheStepRejectsEveryWrongClaimInEachClass) {
-    const Formula& proved = RunFormulas::ProvedFormula;
+    const EngineTable proved;
     for (int r = 0; r < 6; ++r) {
         for (const Ends ends : AllEnds) {
             ExpectOnlyTheRightClaim(
@@ -259,45 +273,70 @@ TEST(RunValueProofTest, ALengthForEveryPeriodAnswersWhatHoldsAtEveryPeriod) {
     }
 }
 
-// ---- Wrong formulas are rejected ----
+// ---- Wrong tables are rejected ----
 
 enum class Kind { SameEnds, UnequalEnds };
 
-// One cell of the proved formula replaced.
+// What a class of lengths mod 6 of a wrong table gives: a star or not, and a number or not,
+// its exponent shifted from the engine's Exponent, and its sign where a woman is below.
+struct Cell {
+    bool star = false;
+    bool number = false;
+    int exponentShift = 0;
+    int sign = 0;
+};
+
+constexpr Cell Nothing{};
+constexpr Cell Star{true, false, 0, 0};
+constexpr Cell Number(int exponentShift) {
+    return {false, true, exponentShift, 1};
+}
+
+// One class of the engine's table replaced.
 struct CellChange {
     Kind kind;
     int residue;
     Cell cell;
 };
 
-struct WrongFormula {
+// The engine's table with some classes replaced: a table the proof must reject.
+struct ChangedTable {
+    std::vector<CellChange> changes;
+
+    template <typename Length>
+    RunValueOf<Length> operator()(Ends ends, const Length& length) const {
+        RunValueOf<Length> run = ValueOfRun(ends.lower, ends.upper, length);
+        const Kind kind = ends.lower == ends.upper ? Kind::SameEnds : Kind::UnequalEnds;
+        const int residue = static_cast<int>(length % 6);
+        for (const CellChange& change : changes) {
+            if (change.kind == kind && change.residue == residue) {
+                run.star = change.cell.star;
+                run.hasTerm = change.cell.number;
+                run.term = {RunTable::Exponent(length) + change.cell.exponentShift,
+                            ends.lower == Woman ? change.cell.sign : -change.cell.sign};
+            }
+        }
+        return run;
+    }
+};
+
+struct WrongTable {
     const char* name;
     std::vector<CellChange> changes;
 };
 
-void PrintTo(const WrongFormula& wrong, std::ostream* os) {
+void PrintTo(const WrongTable& wrong, std::ostream* os) {
     *os << wrong.name;
 }
 
-Formula Changed(const std::vector<CellChange>& changes) {
-    Formula formula = RunFormulas::ProvedFormula;
-    for (const CellChange& change : changes) {
-        auto& cells = change.kind == Kind::SameEnds ? formula.sameEnds : formula.unequalEnds;
-        cells[static_cast<std::size_t>(change.residue)] = change.cell;
-    }
-    return formula;
-}
-
-// The shortest length at which the formula gives another value than the proved one; 0: none
-// (the formula repeats every six seats, so the base's lengths show every difference).
-int FirstDifference(const Formula& formula) {
+// The shortest length at which the table gives another value than the engine's; 0: none (both
+// repeat every six seats but for the exponent, so the base's lengths show every difference).
+int FirstDifference(const ChangedTable& table) {
     for (int length = 1; length < BaseEnd; ++length) {
         for (const Ends ends : AllEnds) {
-            const RunFormulas::RunTerm wrong = RunFormulas::TermAt(formula, ends, length);
-            const RunFormulas::RunTerm right =
-                RunFormulas::TermAt(RunFormulas::ProvedFormula, ends, length);
-            if (wrong.star != right.star || wrong.sign != right.sign ||
-                (wrong.sign != 0 && wrong.exponent != right.exponent)) {
+            const Option wrong = ValueAt(table, ends, length);
+            const Option right = ValueAt(EngineTable{}, ends, length);
+            if (wrong.star != right.star || !(wrong.value == right.value)) {
                 return length;
             }
         }
@@ -305,64 +344,60 @@ int FirstDifference(const Formula& formula) {
     return 0;
 }
 
-class WrongFormulaTest : public testing::TestWithParam<WrongFormula> {};
+class WrongTableTest : public testing::TestWithParam<WrongTable> {};
 
-// The step rejects a wrong formula on its own; the base first at the shortest length where the
-// formula is wrong, since every shorter run is valued right there.
-TEST_P(WrongFormulaTest, IsRejectedByTheStepAndByTheBase) {
-    const Formula formula = Changed(GetParam().changes);
-    const ProofResult result = Prove(formula);
+// The step rejects a wrong table on its own; the base first at the shortest length where the
+// table is wrong, since every shorter run is valued right there.
+TEST_P(WrongTableTest, IsRejectedByTheStepAndByTheBase) {
+    const ChangedTable table{GetParam().changes};
+    const ProofResult result = Prove(table);
     EXPECT_FALSE(result.stepRejections.empty());
-    const int firstWrong = FirstDifference(formula);
-    EXPECT_NE(firstWrong, 0) << "the formula is not wrong";
+    const int firstWrong = FirstDifference(table);
+    EXPECT_NE(firstWrong, 0) << "the table is not wrong";
     EXPECT_EQ(result.firstBaseLengthRejected, firstWrong) << Lines(result.baseRejections);
 }
 
-using RunFormulas::Nothing;
-using RunFormulas::Number;
-using RunFormulas::Star;
-
 INSTANTIATE_TEST_SUITE_P(
-    Formulas, WrongFormulaTest,
+    Tables, WrongTableTest,
     testing::Values(
-        WrongFormula{"UnequalEndsStarAtOneInsteadOfFour",
-                     {{Kind::UnequalEnds, 1, Star}, {Kind::UnequalEnds, 4, Nothing}}},
-        WrongFormula{"SameEndsStarAtTwoInsteadOfFive",
-                     {{Kind::SameEnds, 2, Star}, {Kind::SameEnds, 5, Nothing}}},
-        WrongFormula{"ExponentOneLargerAtFive", {{Kind::UnequalEnds, 5, Number(2)}}},
-        WrongFormula{"ExponentOneSmallerAtZero", {{Kind::UnequalEnds, 0, Number(-2)}}},
-        WrongFormula{"SameEndsStarsFromFour", {{Kind::SameEnds, 3, Nothing}}},
-        WrongFormula{"SameEndsStarsFromTwo", {{Kind::SameEnds, 2, Star}}},
-        WrongFormula{"NumberOfTheOtherSignAtThree", {{Kind::UnequalEnds, 3, {false, true, 0, -1}}}},
-        WrongFormula{"StarBesideTheNumberAtTwo", {{Kind::UnequalEnds, 2, {true, true, 0, 1}}}},
-        WrongFormula{"SameEndsNumberAtZero", {{Kind::SameEnds, 0, Number(-1)}}}),
-    [](const testing::TestParamInfo<WrongFormula>& info) { return std::string(info.param.name); });
+        WrongTable{"UnequalEndsStarAtOneInsteadOfFour",
+                   {{Kind::UnequalEnds, 1, Star}, {Kind::UnequalEnds, 4, Nothing}}},
+        WrongTable{"SameEndsStarAtTwoInsteadOfFive",
+                   {{Kind::SameEnds, 2, Star}, {Kind::SameEnds, 5, Nothing}}},
+        WrongTable{"ExponentOneLargerAtFive", {{Kind::UnequalEnds, 5, Number(1)}}},
+        WrongTable{"ExponentOneSmallerAtZero", {{Kind::UnequalEnds, 0, Number(-1)}}},
+        WrongTable{"SameEndsStarsFromFour", {{Kind::SameEnds, 3, Nothing}}},
+        WrongTable{"SameEndsStarsFromTwo", {{Kind::SameEnds, 2, Star}}},
+        WrongTable{"NumberOfTheOtherSignAtThree", {{Kind::UnequalEnds, 3, {false, true, 0, -1}}}},
+        WrongTable{"StarBesideTheNumberAtTwo", {{Kind::UnequalEnds, 2, {true, true, 0, 1}}}},
+        WrongTable{"SameEndsNumberAtZero", {{Kind::SameEnds, 0, Number(0)}}}),
+    [](const testing::TestParamInfo<WrongTable>& info) { return std::string(info.param.name); });
 
 // ---- The step against a listing of the couples ----
 
-// The proved formula with one cell replaced, by each of a few cells: hypotheses under which
+// The engine's table with one class replaced, by each of a few cells: hypotheses under which
 // other couples are the best ones, some of them inside a family that bends away from the
 // player, and under which the step must read the options as faithfully.
-std::vector<Formula> OneCellChanged() {
+std::vector<ChangedTable> OneCellChanged() {
     const Cell menu[] = {Nothing,
                          Star,
+                         Number(-2),
                          Number(-1),
                          Number(0),
                          Number(1),
-                         Number(2),
                          {false, true, 0, -1},
                          {false, true, 1, -1},
                          {true, true, 0, 1},
                          {true, true, 1, -1}};
-    std::vector<Formula> formulas;
+    std::vector<ChangedTable> tables;
     for (const Kind kind : {Kind::SameEnds, Kind::UnequalEnds}) {
         for (int residue = 0; residue < 6; ++residue) {
             for (const Cell& cell : menu) {
-                formulas.push_back(Changed({{kind, residue, cell}}));
+                tables.push_back({{{kind, residue, cell}}});
             }
         }
     }
-    return formulas;
+    return tables;
 }
 
 bool SameAt(const Extreme& step, const Extreme& listed, int q) {
@@ -374,28 +409,27 @@ bool SameAt(const Extreme& step, const Extreme& listed, int q) {
 // Wherever the step certifies a player's best options for every q, they are those found by
 // listing every couple at q = 3 to 5.
 TEST(RunValueProofTest, TheStepsBestOptionsAreThoseOfTheListedCouples) {
-    std::vector<Formula> formulas = OneCellChanged();
-    formulas.push_back(RunFormulas::ProvedFormula);
+    std::vector<ChangedTable> tables = OneCellChanged();
+    tables.push_back({}); // the engine's table itself
     // Left's every couple in a Man .. Woman run in a family bent away from it: its best lies
     // inside one, which the step must not certify from their ends.
-    formulas.push_back(
-        Changed({{Kind::UnequalEnds, 1, Number(-1)}, {Kind::UnequalEnds, 4, Number(-1)}}));
+    tables.push_back({{{Kind::UnequalEnds, 1, Number(-1)}, {Kind::UnequalEnds, 4, Number(-2)}}});
     int certified = 0;
-    for (std::size_t f = 0; f < formulas.size(); ++f) {
+    for (std::size_t f = 0; f < tables.size(); ++f) {
         for (int r = 0; r < 6; ++r) {
             for (const Ends ends : AllEnds) {
                 for (const Player& player : {Left, Right}) {
                     std::optional<Extreme> step;
                     try {
-                        step = StepExtreme(formulas[f], ends, r, player);
+                        step = StepExtreme(tables[f], ends, r, player);
                     } catch (const Rejected&) {
                         continue;
                     }
                     ++certified;
                     for (int q = FirstPeriod; q <= FirstPeriod + 2; ++q) {
-                        const Extreme listed = ListedExtreme(formulas[f], ends, 6 * q + r, player);
+                        const Extreme listed = ListedExtreme(tables[f], ends, 6 * q + r, player);
                         EXPECT_TRUE(SameAt(*step, listed, q))
-                            << "formula " << f << ", " << StepClass(r, ends) << ", q = " << q
+                            << "table " << f << ", " << StepClass(r, ends) << ", q = " << q
                             << ", direction " << player.direction << ": the step finds "
                             << step->Text() << ", the listing " << listed.Text();
                     }
@@ -403,14 +437,14 @@ TEST(RunValueProofTest, TheStepsBestOptionsAreThoseOfTheListedCouples) {
             }
         }
     }
-    // The proved formula alone is certified in all 24 classes for both players.
+    // The engine's table alone is certified in all 24 classes for both players.
     EXPECT_GE(certified, 48);
 }
 
 // No couple inside the run beats, for its player, both ends that the step keeps of its family
 // or the bound that it keeps instead: checked couple by couple at q = 3 to 12.
 TEST(RunValueProofTest, NoCoupleOfAFamilyBeatsWhatTheStepKeepsOfIt) {
-    const Formula& proved = RunFormulas::ProvedFormula;
+    const EngineTable proved;
     for (int r = 0; r < 6; ++r) {
         for (const Ends ends : AllEnds) {
             for (const Player& player : {Left, Right}) {
@@ -450,22 +484,22 @@ TEST(RunValueProofTest, NoCoupleOfAFamilyBeatsWhatTheStepKeepsOfIt) {
     }
 }
 
-// TermAt read for every period gives, at each period, what it gives at that length.
-TEST(RunValueProofTest, TheFormulaReadForEveryPeriodIsTheFormulaAtEachLength) {
-    std::vector<Formula> formulas = OneCellChanged();
-    formulas.push_back(RunFormulas::ProvedFormula);
-    for (const Formula& formula : formulas) {
+// A table read for every period gives, at each period, what it gives at that length.
+TEST(RunValueProofTest, TheTableReadForEveryPeriodIsTheTableAtEachLength) {
+    std::vector<ChangedTable> tables = OneCellChanged();
+    tables.push_back({}); // the engine's table itself
+    for (const ChangedTable& table : tables) {
         for (const Ends ends : AllEnds) {
             for (int offset = -7; offset <= 5; ++offset) {
                 const LinearWhole lengths = Lengths(offset, FirstNonEmpty(offset));
-                const auto every = RunFormulas::TermAt<LinearWhole>(formula, ends, lengths);
+                const RunValueOf<LinearWhole> every = table(ends, lengths);
                 for (std::int64_t v = lengths.Least(); v <= lengths.Least() + 30; ++v) {
-                    const RunFormulas::RunTerm one =
-                        RunFormulas::TermAt(formula, ends, At(lengths, v));
+                    const RunValueOf<std::int64_t> one = table(ends, At(lengths, v));
                     EXPECT_EQ(every.star, one.star);
-                    ASSERT_EQ(every.sign, one.sign);
-                    if (one.sign != 0) {
-                        EXPECT_EQ(At(every.exponent, v), one.exponent)
+                    ASSERT_EQ(every.hasTerm, one.hasTerm);
+                    if (one.hasTerm) {
+                        EXPECT_EQ(every.term.sign, one.term.sign);
+                        EXPECT_EQ(At(every.term.exponent, v), one.term.exponent)
                             << NameOf(ends) << ", length " << At(lengths, v);
                     }
                 }

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The engine's run values (ValueOfRun) and the tests' own (ShareOfRun, which the oracles use)
-// held to the formula that RunValueProofTest proves, at every length a run can have: each one
-// up to 100,000, then edges and random lengths up to the largest seat count, 2^31 - 1.
-#include "RunFormula.h"
+// The tests' own run values (ShareOfRun, which the oracles, the fuzz targets and the benchmarks
+// read apart from the engine) held to the engine's table, which RunValueProofTest proves for
+// every length: each length up to 100,000, then edges and random lengths up to the largest
+// seat count, 2^31 - 1.
 #include "RunShare.h"
 #include "RunValue.h"
 #include "SeatText.h"
+#include "Types.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,28 @@
 
 namespace {
 
-using RunFormulas::AllEnds;
-using RunFormulas::Ends;
-using RunFormulas::RunTerm;
-using RunFormulas::Sex;
+using GameTypes::Man;
+using GameTypes::SeatCode;
+using GameTypes::Woman;
+
+struct Ends {
+    SeatCode lower;
+    SeatCode upper;
+};
+
+constexpr Ends AllEnds[] = {{Man, Man}, {Man, Woman}, {Woman, Man}, {Woman, Woman}};
+
+std::string NameOf(Ends ends) {
+    const auto name = [](SeatCode sex) { return sex == Man ? "Man" : "Woman"; };
+    return std::string(name(ends.lower)) + name(ends.upper);
+}
+
+// A run's value, as either function gives it.
+struct RunTerm {
+    bool star = false;
+    int sign = 0; // 0: no number
+    std::int64_t exponent = 0;
+};
 
 constexpr std::int32_t EveryLengthUpTo = 100'000;
 constexpr std::int32_t Longest = std::numeric_limits<std::int32_t>::max();
@@ -86,22 +105,22 @@ struct LengthSet {
     std::vector<std::int32_t> (*lengths)();
 };
 
-struct FormulaCase {
+struct LengthCase {
     LengthSet set;
     Ends ends;
 };
 
-void PrintTo(const FormulaCase& c, std::ostream* os) {
-    *os << c.set.name << " between " << RunFormulas::NameOf(c.ends);
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.set.name << " between " << NameOf(c.ends);
 }
 
-std::vector<FormulaCase> Cases() {
+std::vector<LengthCase> Cases() {
     const LengthSet sets[] = {{"EveryLengthTo100000", EveryShortLength},
                               {"AroundMultiplesOfSix", AroundMultiplesOfSix},
                               {"AroundPowersOfTwo", AroundPowersOfTwo},
                               {"UpToInt32Max", TheLongest},
                               {"RandomUpToInt32Max", RandomLengths}};
-    std::vector<FormulaCase> cases;
+    std::vector<LengthCase> cases;
     for (const LengthSet& set : sets) {
         for (const Ends ends : AllEnds) {
             cases.push_back({set, ends});
@@ -117,61 +136,49 @@ std::string Text(const RunTerm& term) {
     return term.star ? number + " and star" : number;
 }
 
-// Every length of the set where value (a run's value as the function checked gives it)
-// differs from the formula; the first few are reported.
-template <typename Value> void ExpectTheFormula(const FormulaCase& c, Value value) {
+RunTerm EngineTerm(Ends ends, std::int32_t length) {
+    const RunValue run = ValueOfRun(ends.lower, ends.upper, length);
+    return {run.star, run.hasTerm ? run.term.sign : 0, run.term.exponent};
+}
+
+RunTerm ShareTerm(Ends ends, std::int32_t length) {
+    const auto code = [](SeatCode sex) { return sex == Man ? TestRules::Man : TestRules::Woman; };
+    const TestRules::RunShare share =
+        TestRules::ShareOfRun(code(ends.lower), code(ends.upper), length);
+    return {share.star, share.sign, share.exponent};
+}
+
+class RunShareTest : public testing::TestWithParam<LengthCase> {};
+
+// Every length of the set where the two differ; the first few are reported.
+TEST_P(RunShareTest, ShareOfRunIsTheEnginesProvedTable) {
+    const Ends ends = GetParam().ends;
     int mismatches = 0;
-    for (const std::int32_t length : c.set.lengths()) {
-        const RunTerm expected = RunFormulas::TermAt(RunFormulas::ProvedFormula, c.ends, length);
-        const RunTerm actual = value(length);
+    for (const std::int32_t length : GetParam().set.lengths()) {
+        const RunTerm expected = EngineTerm(ends, length);
+        const RunTerm actual = ShareTerm(ends, length);
         const bool same = expected.star == actual.star && expected.sign == actual.sign &&
                           (expected.sign == 0 || expected.exponent == actual.exponent);
         if (!same && ++mismatches <= 5) {
-            ADD_FAILURE() << "length " << length << ": the formula gives " << Text(expected)
-                          << ", the function " << Text(actual);
+            ADD_FAILURE() << "length " << length << ": the engine gives " << Text(expected)
+                          << ", ShareOfRun " << Text(actual);
         }
     }
     EXPECT_EQ(mismatches, 0);
 }
 
-TGameEngine::SeatCode EngineCode(Sex sex) {
-    return sex == Sex::Man ? TGameEngine::Man : TGameEngine::Woman;
-}
-
-RunTerm EngineTerm(Ends ends, std::int32_t length) {
-    const RunValue run = ValueOfRun(EngineCode(ends.lower), EngineCode(ends.upper), length);
-    return {run.star, run.hasTerm ? run.term.sign : 0, run.term.exponent};
-}
-
-class RunValueFormulaTest : public testing::TestWithParam<FormulaCase> {};
-
-TEST_P(RunValueFormulaTest, ValueOfRunFollowsTheFormula) {
-    ExpectTheFormula(GetParam(),
-                     [&](std::int32_t length) { return EngineTerm(GetParam().ends, length); });
-}
-
-TEST_P(RunValueFormulaTest, ShareOfRunFollowsTheFormula) {
-    const auto code = [](Sex sex) { return sex == Sex::Man ? TestRules::Man : TestRules::Woman; };
-    const Ends ends = GetParam().ends;
-    ExpectTheFormula(GetParam(), [&](std::int32_t length) {
-        const TestRules::RunShare share =
-            TestRules::ShareOfRun(code(ends.lower), code(ends.upper), length);
-        return RunTerm{share.star, share.sign, share.exponent};
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(Lengths, RunValueFormulaTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<FormulaCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Lengths, RunShareTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<LengthCase>& info) {
                              return std::string(info.param.set.name) + "_" +
-                                    RunFormulas::NameOf(info.param.ends);
+                                    NameOf(info.param.ends);
                          });
 
 // A run of no seats offers no move, so it is worth 0: no number and no star.
 TEST(ValueOfRunTest, AnEmptyRunIsWorthNothing) {
     for (const Ends ends : AllEnds) {
-        const RunValue run = ValueOfRun(EngineCode(ends.lower), EngineCode(ends.upper), 0);
-        EXPECT_FALSE(run.hasTerm) << RunFormulas::NameOf(ends) << ": 2^-" << run.term.exponent;
-        EXPECT_FALSE(run.star) << RunFormulas::NameOf(ends);
+        const RunValue run = ValueOfRun(ends.lower, ends.upper, 0);
+        EXPECT_FALSE(run.hasTerm) << NameOf(ends) << ": 2^-" << run.term.exponent;
+        EXPECT_FALSE(run.star) << NameOf(ends);
     }
 }
 

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "RunValue.h"
+#include "Types.h"
+
+#include <cstdint>
+
+// The facts of the run table that the computer's reply (ComputerMove.cpp) relies on for its
+// shortcuts, each a test of one piece of a trial at one length. ComputerMove.cpp checks them
+// for short pieces when it compiles; RunValueProofTest proves them at every length, reading
+// them, like ValueOfRun, with a length that stands for a whole class of lengths at once.
+// docs/ENGINE.md names them T1, T3 and S.
+namespace ReplyFacts {
+
+using GameTypes::PlayerSide;
+using GameTypes::SeatCode;
+
+// The first winning trial of a run has a left piece of fewer than FirstWinsBefore seats:
+// docs/ENGINE.md proves it from the facts below ("The computer's first winning trial in a
+// run"), and FirstWinInRunTest checks it against ValueOfRun for every run up to 300 seats.
+inline constexpr std::int32_t FirstWinsBefore = RunTable::SeatsPerHalving;
+
+// T1: a piece of `length` seats beside the side's couple, between `end` and the couple's
+// member, carries a number only of the other side's sign: the pieces can only take from the
+// side that seats the couple.
+template <typename Length>
+constexpr bool PiecesOnlyTakeFrom(PlayerSide side, SeatCode end, const Length& length) {
+    for (const auto& piece : {ValueOfRun(end, GameTypes::LowerCode(side), length),
+                              ValueOfRun(GameTypes::UpperCode(side), end, length)}) {
+        if (piece.hasTerm && piece.term.sign != -GameTypes::SignFor(side)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// T3: a run that carries a number has no star.
+template <typename Length>
+constexpr bool NoStarBesideANumber(SeatCode left, SeatCode right, const Length& length) {
+    const auto run = ValueOfRun(left, right, length);
+    return !(run.hasTerm && run.star);
+}
+
+// S, the shift fact: a piece longer by FirstWinsBefore seats has, between one sex, still no
+// number and the other star; between a man and a woman, half the number, or still none and
+// the other star. An empty piece between a man and a woman is left out: it would lie at an
+// end of the run that the rule bars.
+template <typename Length>
+constexpr bool ShiftFactHolds(SeatCode left, SeatCode right, const Length& length) {
+    if (left != right && length == 0) {
+        return true;
+    }
+    const auto shorter = ValueOfRun(left, right, length);
+    const auto longer = ValueOfRun(left, right, length + FirstWinsBefore);
+    if (shorter.hasTerm || longer.hasTerm) {
+        return shorter.hasTerm && longer.hasTerm && !longer.star &&
+               longer.term.exponent == shorter.term.exponent + 1;
+    }
+    return longer.star != shorter.star;
+}
+
+} // namespace ReplyFacts
