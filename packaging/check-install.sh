@@ -28,6 +28,7 @@ done
 expect_file "share/icons/hicolor/scalable/apps/$id.svg"
 expect_file "share/metainfo/$id.metainfo.xml"
 expect_file share/man/man6/tevalune.6
+expect_file share/man/ja/man6/tevalune.6
 [ -x "$prefix/bin/tevalune" ] || { echo "bin/tevalune is not executable"; status=1; }
 [ $status -eq 0 ] || exit 1
 
@@ -47,4 +48,10 @@ if command -v identify >/dev/null; then
 fi
 
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+
+# Both manual pages render without a single warning of groff's.
+for page in man6/tevalune.6 ja/man6/tevalune.6; do
+  warnings="$(groff -k -K utf8 -ww -man -Tutf8 -z "$prefix/share/man/$page" 2>&1)"
+  [ -z "$warnings" ] || { echo "share/man/$page renders with warnings: $warnings"; exit 1; }
+done
 echo "installed and valid: $id"

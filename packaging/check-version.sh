@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every place that states the game's version states the same one: project() in CMake, the
 # latest entry of debian/changelog (the package's version), the newest release of the
-# AppStream description and the manual page's header.
+# AppStream description and the manual pages' headers.
 #   check-version.sh <source-dir>
 set -euo pipefail
 root="$1"
@@ -25,5 +25,7 @@ expect "the metainfo's first release" \
     cut -d'"' -f2)"
 expect "the manual page's header" \
   "$(sed -n 's/^\.TH TEVALUNE 6 [^ ]* "Tevalune \([^"]*\)".*/\1/p' "$root/packaging/tevalune.6")"
+expect "the Japanese manual page's header" \
+  "$(sed -n 's/^\.TH TEVALUNE 6 [^ ]* "Tevalune \([^"]*\)".*/\1/p' "$root/packaging/tevalune.ja.6")"
 [ $status -eq 0 ] && echo "version $project everywhere"
 exit $status

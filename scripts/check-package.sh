@@ -58,7 +58,7 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents.txt"
 expected=(/usr/games/tevalune "/usr/share/applications/$id.desktop"
   "/usr/share/icons/hicolor/scalable/apps/$id.svg" "/usr/share/metainfo/$id.metainfo.xml"
   /usr/share/doc/tevalune/copyright /usr/share/doc/tevalune/changelog.gz
-  /usr/share/man/man6/tevalune.6.gz)
+  /usr/share/man/man6/tevalune.6.gz /usr/share/man/ja/man6/tevalune.6.gz)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -81,6 +81,11 @@ for words in FILES sente gote 'zaseki no kazu'; do
   grep -q "$words" <<<"$man" || fail "the manual page shows no \"$words\" without UTF-8"
 done
 ! grep -q '""' <<<"$man" || fail "the manual page shows an empty quotation without UTF-8"
+# Both pages, English and Japanese, render in UTF-8 without a single warning of groff's.
+for page in man6/tevalune.6.gz ja/man6/tevalune.6.gz; do
+  said="$(LANG=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$unpacked/usr/share/man/$page" 2>&1 >/dev/null)"
+  [ -z "$said" ] || fail "/usr/share/man/$page renders with warnings: $said"
+done
 
 # The unpacked program, started as the menu would start it, shows its window, and gives the
 # window manager its icon in several sizes.
