@@ -153,8 +153,7 @@ TEST_P(WhoCanWinGameTest, TheSideTheRuleNamesWins) {
     }
     // The side left without a move, the one to move now, has lost.
     EXPECT_EQ(!firstToMove, FirstPlayerWins(n))
-        << "the " << (firstToMove ? "second" : "first") << " player won: "
-        << PositionText(engine_);
+        << "the " << (firstToMove ? "second" : "first") << " player won: " << PositionText(engine_);
 }
 
 std::vector<Game> Games() {
