@@ -8,9 +8,14 @@
 #include "UTevalune.h"
 #include "WindowIcon.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,88 @@ bool DisplayNamed() {
     return true;
 #endif
 }
+
+// The display variables that are set, as "DISPLAY=:1 or WAYLAND_DISPLAY=wayland-0".
+QByteArray NamedDisplays() {
+    QByteArray names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            names +=
+                (names.isEmpty() ? "" : " or ") + QByteArray(variable) + '=' + qgetenv(variable);
+        }
+    }
+    return names;
+}
+
+// Whether Qt was left to choose its platform or asked for one that shows windows on a display.
+bool DisplayPlatform() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+}
+
+// Qt's platform plugin opens the display while the application object is built. When the
+// display named cannot be opened (a stale DISPLAY, a remote shell without forwarding), the
+// plugin warns and Qt ends the program through qFatal with advice to reinstall, which does
+// not help. So Qt's messages are held back while the object is built: a fatal one there, on
+// a display platform, becomes one line that names the display, and status 1. Once the object
+// stands, the held messages go on to Qt's handler as they were. Nothing is probed: start-up
+// costs what it did.
+class HeldQtMessages {
+public:
+    HeldQtMessages() { qtHandler_ = qInstallMessageHandler(&Hold); }
+    ~HeldQtMessages() { Release(); }
+    HeldQtMessages(const HeldQtMessages&) = delete;
+    HeldQtMessages& operator=(const HeldQtMessages&) = delete;
+
+    void Release() {
+        if (qtHandler_ != nullptr) {
+            qInstallMessageHandler(qtHandler_);
+            PassOn();
+            qtHandler_ = nullptr;
+        }
+    }
+
+private:
+    struct Message {
+        QtMsgType type;
+        QByteArray file, function, category;
+        int line;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            const QByteArray displays = NamedDisplays();
+            if (!displays.isEmpty() && DisplayPlatform()) {
+                std::fprintf(stderr, "tevalune: could not open the display named by %s\n",
+                             displays.constData());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            // Not a display of ours to name: Qt's own word, after what led to it.
+            PassOn();
+            qtHandler_(type, context, text);
+            return;
+        }
+        const std::lock_guard lock(mutex_);
+        held_.push_back(
+            {type, context.file, context.function, context.category, context.line, text});
+    }
+
+    static void PassOn() {
+        const std::lock_guard lock(mutex_);
+        for (const Message& m : held_) {
+            const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                             m.category.constData());
+            qtHandler_(m.type, context, m.text);
+        }
+        held_.clear();
+    }
+
+    static inline QtMessageHandler qtHandler_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline std::vector<Message> held_;
+};
 
 } // namespace
 
@@ -43,7 +130,9 @@ int main(int argc, char* argv[]) {
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : empty, nullptr};
     int qtArgc = 1;
     try {
+        HeldQtMessages held;
         TApplication app(qtArgc, qtArgv);
+        held.Release();
         Application->setWindowIcon(WindowIcon());
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));

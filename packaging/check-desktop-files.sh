@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files a desktop reads, as installed under a data folder (<prefix>/share): the menu
 # entry, the icon at every size the build renders (app/CMakeLists.txt's TEVALUNE_ICON_SIZES)
-# and as SVG, the AppStream description and the manual page; each present and valid.
+# and as SVG, the AppStream description and the manual pages, English and Japanese; each
+# present and valid, the pages rendered without a single warning of groff's.
 #   check-desktop-files.sh <data-dir> <app-id>
 set -euo pipefail
 share="$1"
@@ -22,7 +23,9 @@ metainfo="$share/metainfo/$id.metainfo.xml"
 for file in "$entry" "$share/icons/hicolor/scalable/apps/$id.svg" "$metainfo"; do
   [ -s "$file" ] || fail "missing: $file"
 done
-compgen -G "$share/man/man6/tevalune.6*" >/dev/null || fail "missing: $share/man/man6/tevalune.6"
+for page in man6/tevalune.6 ja/man6/tevalune.6; do
+  compgen -G "$share/man/$page*" >/dev/null || fail "missing: $share/man/$page"
+done
 
 for size in $sizes; do
   icon="$share/icons/hicolor/${size}x$size/apps/$id.png"
@@ -43,4 +46,8 @@ expect_line 'Exec=tevalune' "does not start the installed program"
 expect_line 'StartupNotify=true' "does not ask for startup notification"
 expect_line 'Keywords=..*' "gives no keywords to search by"
 appstreamcli validate --pedantic --no-net "$metainfo"
+for page in "$share"/man/man6/tevalune.6* "$share"/man/ja/man6/tevalune.6*; do
+  warnings="$(zcat -f "$page" | groff -k -K utf8 -ww -man -Tutf8 -z 2>&1)"
+  [ -z "$warnings" ] || fail "$page renders with warnings: $warnings"
+done
 echo "desktop files present and valid: $id, icons at $sizes"

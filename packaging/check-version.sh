@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every place that states the game's version states the same one: project() in CMake, the
 # latest entry of debian/changelog (the package's version), the newest release of the
-# AppStream description, the manual page's header and the window's title.
+# AppStream description, the manual pages' headers and the window's title.
 #   check-version.sh <source-dir>
 set -euo pipefail
 root="$1"
@@ -28,5 +28,7 @@ expect "the manual page's header" \
 expect "the window's title" \
   "$(sed -n 's|.*name="windowTitle"><string>Tevalune Game  ver\.\([^<]*\)</string>.*|\1|p' \
     "$root/window/UTevalune.ui")"
+expect "the Japanese manual page's header" \
+  "$(sed -n 's/^\.TH TEVALUNE 6 [^ ]* "Tevalune \([^"]*\)".*/\1/p' "$root/packaging/tevalune.ja.6")"
 [ $status -eq 0 ] && echo "version $project everywhere"
 exit $status

@@ -166,6 +166,7 @@ apt_quiet install "$deb"
 as_root dpkg-query -L tevalune >"$work/installed.txt"
 apt_quiet install --no-install-recommends xvfb xauth xdotool
 step "installed with apt, as a player would: apt install ./$(basename "$deb")"
+scripts/check-autopkgtest.sh "$root" "$root$deb" "$work/source/tevalune-$version" "$work/autopkgtest"
 
 # The menu entry's Exec= line, found on the player's PATH, on an X server of its own.
 exec_line="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.tevalune.Tevalune.desktop")"

@@ -60,7 +60,7 @@ unpacked="$work/root"
 rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 for path in /usr/games/tevalune /usr/share/doc/tevalune/copyright \
-  /usr/share/doc/tevalune/changelog.gz /usr/share/man/man6/tevalune.6.gz; do
+  /usr/share/doc/tevalune/changelog.gz; do
   [ -s "$unpacked$path" ] || fail "the package lacks $path"
 done
 [ ! -e "$unpacked/usr/bin" ] || fail "the package puts files in /usr/bin: the game belongs in /usr/games"

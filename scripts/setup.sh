@@ -28,7 +28,7 @@ case "${1:-}" in
     packages+=(
       clang libclang-rt-14-dev clang-format clang-tidy reuse
       xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
-      desktop-file-utils appstream lintian man-db
+      desktop-file-utils appstream lintian man-db autopkgtest
     )
   fi
   ;;
