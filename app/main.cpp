@@ -44,13 +44,13 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     try {
         TApplication app(qtArgc, qtArgv);
-        Application->setWindowIcon(WindowIcon());
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
         try {
             Application->MainFormOnTaskBar = true;
             TForm1 form;
             Form1 = &form;
+            SetWindowIconAfterFirstFrame(form);
             Application->Run();
         } catch (...) {
             Application->HandleException();
