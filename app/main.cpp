@@ -133,13 +133,13 @@ int main(int argc, char* argv[]) {
         HeldQtMessages held;
         TApplication app(qtArgc, qtArgv);
         held.Release();
-        Application->setWindowIcon(WindowIcon());
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
         try {
             Application->MainFormOnTaskBar = true;
             TForm1 form;
             Form1 = &form;
+            SetWindowIconAfterFirstFrame(form);
             Application->Run();
         } catch (...) {
             Application->HandleException();

@@ -111,20 +111,28 @@ function(tevalune_qt_test name)
                     ENVIRONMENT ${arg_ENVIRONMENT})
 endfunction()
 
-# tevalune_benchmark(<target> SOURCES <file>... [LIBRARIES <library>...] [BUILD_ONLY])
+# tevalune_benchmark(<target> SOURCES <file>... [LIBRARIES <library>...] [BUILD_ONLY | X_SESSION])
 # A Google Benchmark program. In a build with tests it also gets one short run in CTest,
 # labelled bench, so that no benchmark can rot: the run asserts no timing, only that it runs
 # to the end and that no benchmark reports an error of its own checks. BUILD_ONLY leaves that
-# run out, for a benchmark that no test machine can afford.
+# run out, for a benchmark that no test machine can afford. X_SESSION gives the run a private
+# X server with a window manager (bench/in-x-session.sh), and skips it where none can start.
 function(tevalune_benchmark target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "BUILD_ONLY" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "BUILD_ONLY;X_SESSION" "" "SOURCES;LIBRARIES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tevalune_benchmark(${target}): unknown ${arg_UNPARSED_ARGUMENTS}")
   endif()
   tevalune_test_program(${target} SOURCES ${arg_SOURCES}
                         LIBRARIES ${arg_LIBRARIES} benchmark::benchmark)
   if(TEVALUNE_TESTS AND NOT arg_BUILD_ONLY)
-    tevalune_add_test(${target}_smoke COMMAND ${target} --benchmark_min_time=0.01
-      LABELS bench QT TIMEOUT 300 PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+    set(launcher)
+    set(skip)
+    if(arg_X_SESSION)
+      set(launcher ${CMAKE_SOURCE_DIR}/bench/in-x-session.sh)
+      set(skip SKIP_RETURN_CODE 77)
+    endif()
+    tevalune_add_test(${target}_smoke COMMAND ${launcher} $<TARGET_FILE:${target}>
+      --benchmark_min_time=0.01 LABELS bench QT TIMEOUT 300
+      PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" ${skip})
   endif()
 endfunction()

@@ -84,12 +84,22 @@ XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$unpacked/usr/games/tevalun
 app=$!
 wid="$(scripts/wait-for-window.sh "$app")" ||
   { cat "$work/program.log"; fail "the unpacked program showed no window"; }
-# _NET_WM_ICON holds, for each size, its width and height followed by its pixels.
-icon_sizes="$(xprop -len 16777216 -id "$wid" -notype 32c _NET_WM_ICON | tr -d ' ' | cut -d= -f2 |
-  awk -F, '{ for (i = 1; i < NF; i += 2 + $i * $(i + 1)) printf "%sx%s ", $i, $(i + 1) }')"
-for size in 16x16 32x32 48x48 256x256; do
-  grep -q "$size" <<<"$icon_sizes" || fail "the window's icon has no $size picture: $icon_sizes"
+# _NET_WM_ICON holds, for each size, its width and height followed by its pixels. The
+# window sets it once it has painted its first frame, a moment after it shows.
+icon_sizes=""
+for i in $(seq 50); do
+  icon_sizes="$(xprop -len 16777216 -id "$wid" -notype 32c _NET_WM_ICON | tr -d ' ' |
+    cut -d= -f2 | awk -F, '{ for (i = 1; i < NF; i += 2 + $i * $(i + 1)) printf "%sx%s ", $i, $(i + 1) }')"
+  [ -n "$icon_sizes" ] && break
+  sleep 0.1
 done
+# Exactly the sizes app/CMakeLists.txt lists for the window, no more and no fewer.
+window_sizes="$(sed -n 's/^set(TEVALUNE_WINDOW_ICON_SIZES \([0-9 ]*\) CACHE.*/\1/p' app/CMakeLists.txt)"
+[ -n "$window_sizes" ] || fail "app/CMakeLists.txt lists no TEVALUNE_WINDOW_ICON_SIZES"
+sorted() { tr ' ' '\n' | grep . | sort -n | tr '\n' ' '; }
+wanted="$(for size in $window_sizes; do printf '%sx%s ' "$size" "$size"; done | sorted)"
+[ "$(sorted <<<"$icon_sizes")" = "$wanted" ] ||
+  fail "the window's icon comes in $icon_sizes, not in $wanted"
 echo "check-package: the window's icon comes in $icon_sizes"
 wmctrl -i -c "$wid"
 for i in $(seq 100); do

@@ -17,7 +17,7 @@ case "${1:-}" in
 *)
   packages=(
     g++ make cmake pkg-config
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libxcb1-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev librsvg2-bin
     fonts-dejavu-core fonts-ipafont-gothic fonts-wine
   )
