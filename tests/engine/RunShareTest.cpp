@@ -7,6 +7,7 @@
 // seat count, 2^31 - 1.
 #include "RunShare.h"
 #include "RunValue.h"
+#include "RunValueProof.h"
 #include "SeatText.h"
 #include "Types.h"
 
@@ -23,19 +24,9 @@ namespace {
 
 using GameTypes::Man;
 using GameTypes::SeatCode;
-using GameTypes::Woman;
-
-struct Ends {
-    SeatCode lower;
-    SeatCode upper;
-};
-
-constexpr Ends AllEnds[] = {{Man, Man}, {Man, Woman}, {Woman, Man}, {Woman, Woman}};
-
-std::string NameOf(Ends ends) {
-    const auto name = [](SeatCode sex) { return sex == Man ? "Man" : "Woman"; };
-    return std::string(name(ends.lower)) + name(ends.upper);
-}
+using RunProof::AllEnds;
+using RunProof::Ends;
+using RunProof::NameOf;
 
 // A run's value, as either function gives it.
 struct RunTerm {
