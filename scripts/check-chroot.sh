@@ -5,8 +5,9 @@
 # it makes installs and runs there: in a fresh minimal chroot (debootstrap --variant=minbase
 # bookworm, from the Debian mirror this machine's apt uses), as an ordinary user, with the
 # quick tests.
-# The package is then installed with apt, started as its menu entry says under Xvfb until its
-# window shows, and removed again, leaving none of its files behind. A Build-Depends that
+# The package is then installed with apt, tested there by its own debian/tests (autopkgtest:
+# among them, started as its menu entry says under Xvfb until its window shows), and removed
+# again, leaving none of its files behind. A Build-Depends that
 # debian/control forgets fails the build here. Needs root (or sudo); installs debootstrap
 # when missing. Work files go to build-chroot/ (the minimal system is kept there as a
 # tarball and reused); the build's log is build-chroot/build.log.
@@ -160,37 +161,13 @@ fi
 grep -E '^[0-9]+% tests passed' "$work/build.log" || true
 step "built in $((SECONDS - build_start)) s"
 
-# Installed with apt, started as the menu starts it, and removed again, as a player would.
+# Installed with apt, tested there by Debian's own tests of the installed package (which start
+# it as its menu entry does and wait for its window), and removed again, as a player would.
 deb="/build/tevalune_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
 apt_quiet install "$deb"
 as_root dpkg-query -L tevalune >"$work/installed.txt"
-apt_quiet install --no-install-recommends xvfb xauth xdotool
 step "installed with apt, as a player would: apt install ./$(basename "$deb")"
 scripts/check-autopkgtest.sh "$root" "$root$deb" "$work/source/tevalune-$version" "$work/autopkgtest"
-
-# The menu entry's Exec= line, found on the player's PATH, on an X server of its own.
-exec_line="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.tevalune.Tevalune.desktop")"
-as_player bash -c '
-  set -u
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
-  xvfb=$!
-  for i in $(seq 100); do
-    grep -q "[0-9]" /tmp/display && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(tr -dc 0-9 </tmp/display)"
-  '"$exec_line"' >/tmp/program.log 2>&1 &
-  app=$!
-  window="$(/build/tevalune-'"$version"'/scripts/wait-for-window.sh $app)" || window=""
-  kill $app $xvfb 2>/dev/null
-  wait 2>/dev/null
-  if [ -z "$window" ]; then
-    cat /tmp/xvfb.log /tmp/program.log
-    echo "check-chroot: no game window appeared" >&2
-    exit 1
-  fi
-  echo "check-chroot: \"'"$exec_line"'\" showed the game window ($window)"
-'
 
 apt_quiet remove tevalune
 left=()
