@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the window tests: where the controls and the table stand, read from the layout
-# (window/UTevalune.ui) and the table's geometry (window/TableGeometry.h), so that no test
-# writes a coordinate of its own.
+# Sourced by the window tests, Debian's test of the installed window and the version check:
+# where the controls and the table stand and what the window is titled, read from the layout
+# (window/UTevalune.ui) and the table's geometry (window/TableGeometry.h), so that nothing
+# writes a coordinate or the title of its own.
 
 layout_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../window" && pwd)"
 
