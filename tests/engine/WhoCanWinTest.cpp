@@ -3,6 +3,7 @@
 
 // Who can win a game at all, by the seat count alone: the rule the README and the manual
 // page give a player, held against the solver, the run table and whole games played well.
+#include "WhoCanWin.h"
 #include "BruteForceSolver.h"
 #include "CaseName.h"
 #include "PositionText.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-// The rule, stated apart from the program: the first player wins exactly when the seat count
-// leaves 3 on division by 6; on every other table the second player wins.
-constexpr bool FirstPlayerWins(std::int64_t seatCount) {
-    return seatCount % 6 == 3;
-}
+using WhoCanWin::FirstPlayerWins;
 
 std::string Opening(int seatCount) {
     return "W" + std::string(static_cast<std::size_t>(seatCount - 2), '.') + "M";

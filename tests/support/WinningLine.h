@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Referee.h"
+#include "TGameEngine.h"
+#include "WhoCanWin.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The line that beats this game's computer, as the README and the manual pages tell a player:
+// take the side that can win; as the second player seat the first couple at boundary 2 when
+// the seat count leaves 4 or 5 on division by 6, else at boundary 4; then answer the
+// computer's couple at boundary c with a couple at c + 4.
+namespace WinningLine {
+
+constexpr bool PlaysFirst(std::int32_t seatCount) {
+    return WhoCanWin::FirstPlayerWins(seatCount);
+}
+
+constexpr std::int32_t FirstCoupleAsSecond(std::int32_t seatCount) {
+    return seatCount % 6 == 4 || seatCount % 6 == 5 ? 2 : 4;
+}
+
+constexpr std::int32_t AnswerTo(std::int32_t computersBoundary) {
+    return computersBoundary + 4;
+}
+
+// One whole game of the line against the engine's ChooseComputerMove, every move of either
+// side held against the referee's own account of the rules.
+struct Game {
+    std::vector<std::int32_t> asked;       // the line's boundaries, in the order it asked for them
+    std::vector<Referee::Value> afterLine; // the referee's value after each of them
+    bool lineWon = false;
+    std::string fault; // what went wrong other than losing, if anything
+};
+
+inline Game Play(std::int32_t seatCount) {
+    const bool lineFirst = PlaysFirst(seatCount);
+    TGameEngine engine;
+    engine.StartGame(seatCount, lineFirst ? 1 : 0);
+    engine.SeatOpeningCouple(seatCount);
+    engine.AwaitingOpening = false;
+    Referee::Table table = Referee::Opened(seatCount);
+    const bool referee = seatCount <= Referee::MaxSeats;
+    Game game;
+
+    // The computer's answer, or NoBoundary once it has none left.
+    auto computerMoves = [&]() -> std::int32_t {
+        double value = 0.0;
+        bool star = false;
+        const std::int32_t c = engine.ChooseComputerMove(seatCount, value, star);
+        if (c < 1) {
+            if (Referee::FirstLegal(table, !lineFirst) != -1) {
+                game.fault = "the computer gave up with a move left";
+            }
+            return TGameEngine::NoBoundary;
+        }
+        if (!Referee::Legal(table, c, !lineFirst)) {
+            game.fault = "the computer seated a couple at " + std::to_string(c) + " unlawfully";
+            return TGameEngine::NoBoundary;
+        }
+        engine.SeatCouple(c, engine.ComputerSide());
+        Referee::Place(table, c, !lineFirst);
+        return c;
+    };
+
+    std::int32_t next = 0;
+    if (lineFirst) {
+        const std::int32_t c = computerMoves();
+        if (c == TGameEngine::NoBoundary) {
+            game.lineWon = game.fault.empty();
+            return game;
+        }
+        next = AnswerTo(c);
+    } else {
+        next = FirstCoupleAsSecond(seatCount);
+    }
+    for (;;) {
+        if (!Referee::Legal(table, next, lineFirst)) {
+            if (Referee::FirstLegal(table, lineFirst) != -1) {
+                game.fault = "the line asked for " + std::to_string(next) + ", where it may not";
+            }
+            return game;
+        }
+        game.asked.push_back(next);
+        engine.SeatCouple(next, engine.HumanSide());
+        Referee::Place(table, next, lineFirst);
+        if (referee) {
+            game.afterLine.push_back(Referee::Evaluate(table));
+        }
+        const std::int32_t c = computerMoves();
+        if (c == TGameEngine::NoBoundary) {
+            game.lineWon = game.fault.empty();
+            return game;
+        }
+        next = AnswerTo(c);
+    }
+}
+
+} // namespace WinningLine

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Tevalune authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which boundaries a mouse can name at all. A press names a boundary by its direction from the
+// table's centre, and the table side of the window has only so many pixels, so on a large
+// table some boundaries have no pixel in their zone. The README states the figures below.
+#include "TableGeometry.h"
+#include "WinningLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The table side at scale 1: the client area left of the panel (which starts at x = 600),
+// 606 pixels high, at the window's designed size.
+constexpr int SideWidth = 600;
+constexpr int SideHeight = 606;
+
+// Up to this many seats every boundary from 2 to n - 2 can be clicked, and every boundary the
+// winning line asks for up to the next.
+constexpr std::int32_t EveryBoundaryUpTo = 1'884;
+constexpr std::int32_t EveryLineBoundaryUpTo = 1'885;
+
+using Named = std::vector<bool>;
+
+bool OnTheEdge(int x, int y) {
+    return x == 0 || y == 0 || x == SideWidth - 1 || y == SideHeight - 1;
+}
+
+// The boundaries that a press on some pixel of the table side names; with edgeOnly, only the
+// pixels on the side's edge are pressed. Those are fewer than a hundredth of the pixels, and
+// every boundary they name is named by the whole side too.
+Named NamedBoundaries(std::int32_t n, bool edgeOnly) {
+    Named named(static_cast<std::size_t>(n), false);
+    for (int y = 0; y < SideHeight; ++y) {
+        for (int x = 0; x < SideWidth; ++x) {
+            if (edgeOnly && !OnTheEdge(x, y)) {
+                continue;
+            }
+            const std::int32_t b = TableGeometry::BoundaryAtPoint(x, y, n);
+            if (b != TableGeometry::NoBoundary) {
+                named[static_cast<std::size_t>(b)] = true;
+            }
+        }
+    }
+    return named;
+}
+
+// The moves' boundaries, 2 to n - 2, that no pixel names.
+std::vector<std::int32_t> Unnamed(const Named& named) {
+    std::vector<std::int32_t> unnamed;
+    const auto n = static_cast<std::int32_t>(named.size());
+    for (std::int32_t b = 2; b <= n - 2; ++b) {
+        if (!named[static_cast<std::size_t>(b)]) {
+            unnamed.push_back(b);
+        }
+    }
+    return unnamed;
+}
+
+TEST(ClickableBoundariesTest, EveryBoundaryUpTo1884Seats) {
+    for (std::int32_t n = 3; n <= EveryBoundaryUpTo; ++n) {
+        const std::vector<std::int32_t> unnamed = Unnamed(NamedBoundaries(n, true));
+        ASSERT_TRUE(unnamed.empty()) << n << " seats: boundary " << unnamed.front();
+    }
+}
+
+// Straight up, the side reaches 300 pixels from the centre, so the nearest directions beside
+// it are atan(1/300) away: a zone narrower than that, from 2 * pi * 300 = 1,885 seats on, can
+// fall between them.
+TEST(ClickableBoundariesTest, SomeBoundaryCannotBeClickedOn1885Seats) {
+    EXPECT_EQ(std::ceil(2.0 * std::acos(-1.0) / std::atan(1.0 / 300.0)), EveryBoundaryUpTo + 1);
+    EXPECT_FALSE(Unnamed(NamedBoundaries(EveryBoundaryUpTo + 1, false)).empty());
+}
+
+// Beyond, the share that can be clicked falls: the side has about 220,000 directions in all.
+// Just above the opening the nearest direction is atan(1/299) from the right-hand end (the
+// side reaches 299 pixels to the right), which on 100,000 seats is in boundary 53's zone.
+TEST(ClickableBoundariesTest, ShareOfLargeTables) {
+    struct Row {
+        std::int32_t seatCount;
+        double least, most; // the share of boundaries 2 to n - 2 that can be clicked
+    };
+    for (const Row& row : {Row{100'000, 0.90, 0.91}, Row{1'000'000, 0.215, 0.225},
+                           Row{10'000'000, 0.0215, 0.0225}}) {
+        const std::int32_t n = row.seatCount;
+        const Named named = NamedBoundaries(n, false);
+        const double share = 1.0 - double(Unnamed(named).size()) / (n - 3);
+        EXPECT_GE(share, row.least) << n << " seats";
+        EXPECT_LE(share, row.most) << n << " seats";
+    }
+    const Named named = NamedBoundaries(100'000, false);
+    const double firstDirection = std::atan(1.0 / 299.0);
+    const auto firstNamed = static_cast<std::int32_t>(
+        std::floor(firstDirection / (2.0 * std::acos(-1.0) / 100'000) + 0.5));
+    EXPECT_EQ(firstNamed, 53);
+    for (std::int32_t b = 2; b < firstNamed; ++b) {
+        EXPECT_FALSE(named[static_cast<std::size_t>(b)]) << "boundary " << b;
+    }
+    EXPECT_TRUE(named[static_cast<std::size_t>(firstNamed)]);
+}
+
+// The boundaries the line asks for, in a whole game against the computer, that no pixel names:
+// tried on the side's edge first, and over the whole side only where the edge misses one.
+std::vector<std::int32_t> UnclickableLineBoundaries(std::int32_t n) {
+    const std::vector<std::int32_t> asked = WinningLine::Play(n).asked;
+    std::vector<std::int32_t> unclickable;
+    for (const bool edgeOnly : {true, false}) {
+        const Named named = NamedBoundaries(n, edgeOnly);
+        unclickable.clear();
+        for (const std::int32_t b : asked) {
+            if (!named[static_cast<std::size_t>(b)]) {
+                unclickable.push_back(b);
+            }
+        }
+        if (unclickable.empty()) {
+            break;
+        }
+    }
+    return unclickable;
+}
+
+TEST(ClickableBoundariesTest, EveryBoundaryTheWinningLineAsksForUpTo1885Seats) {
+    for (std::int32_t n = 3; n <= EveryLineBoundaryUpTo; ++n) {
+        const std::vector<std::int32_t> unclickable = UnclickableLineBoundaries(n);
+        ASSERT_TRUE(unclickable.empty()) << n << " seats: boundary " << unclickable.front();
+    }
+    EXPECT_FALSE(UnclickableLineBoundaries(EveryLineBoundaryUpTo + 1).empty());
+}
+
+} // namespace
