@@ -4,7 +4,8 @@
 # The files a desktop reads, as installed under a data folder (<prefix>/share): the menu
 # entry, the icon at every size the build renders (app/CMakeLists.txt's TEVALUNE_ICON_SIZES)
 # and as SVG, the AppStream description and the manual pages, English and Japanese; each
-# present and valid, the pages rendered without a single warning of groff's.
+# present and valid, the pages rendered without a single warning of groff's and laid out well
+# at every terminal width from 60 to 120 columns (check-page-lines.py).
 #   check-desktop-files.sh <data-dir> <app-id>
 set -euo pipefail
 share="$1"
@@ -50,4 +51,5 @@ for page in "$share"/man/man6/tevalune.6* "$share"/man/ja/man6/tevalune.6*; do
   warnings="$(zcat -f "$page" | groff -k -K utf8 -ww -man -Tutf8 -z 2>&1)"
   [ -z "$warnings" ] || fail "$page renders with warnings: $warnings"
 done
+"$source_root/packaging/check-page-lines.py" "$share"/man/man6/tevalune.6* "$share"/man/ja/man6/tevalune.6*
 echo "desktop files present and valid: $id, icons at $sizes"

@@ -39,13 +39,13 @@ void PrintTo(const Wording& w, std::ostream* os) {
     *os << w.file;
 }
 
-// The text with the manual pages' break points and joins taken out and every run of white
-// space, line ends included, made one space.
+// The text with the manual pages' break points, joins and zero-width glue taken out and every run
+// of white space, line ends included, made one space.
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream whole;
     whole << in.rdbuf();
-    std::string text = std::regex_replace(whole.str(), std::regex(R"(\\[:c])"), "");
+    std::string text = std::regex_replace(whole.str(), std::regex(R"(\\[:c&])"), "");
     return std::regex_replace(text, std::regex(R"(\s+)"), " ");
 }
 
