@@ -124,12 +124,11 @@ std::vector<std::int32_t> UnclickableLineBoundaries(std::int32_t n) {
     return unclickable;
 }
 
+// Up to 1,884 seats every boundary can be clicked (above), so only 1,885 seats are left to try.
 TEST(ClickableBoundariesTest, EveryBoundaryTheWinningLineAsksForUpTo1885Seats) {
-    for (std::int32_t n = 3; n <= EveryLineBoundaryUpTo; ++n) {
-        const std::vector<std::int32_t> unclickable = UnclickableLineBoundaries(n);
-        ASSERT_TRUE(unclickable.empty()) << n << " seats: boundary " << unclickable.front();
-    }
-    EXPECT_FALSE(UnclickableLineBoundaries(EveryLineBoundaryUpTo + 1).empty());
+    static_assert(EveryLineBoundaryUpTo == EveryBoundaryUpTo + 1);
+    EXPECT_EQ(UnclickableLineBoundaries(EveryLineBoundaryUpTo), std::vector<std::int32_t>{});
+    EXPECT_NE(UnclickableLineBoundaries(EveryLineBoundaryUpTo + 1), std::vector<std::int32_t>{});
 }
 
 } // namespace
