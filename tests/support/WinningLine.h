@@ -32,8 +32,9 @@ constexpr std::int32_t AnswerTo(std::int32_t computersBoundary) {
 // One whole game of the line against the engine's ChooseComputerMove, every move of either
 // side held against the referee's own account of the rules.
 struct Game {
-    std::vector<std::int32_t> asked;       // the line's boundaries, in the order it asked for them
-    std::vector<Referee::Value> afterLine; // the referee's value after each of them
+    std::vector<std::int32_t> asked; // the line's boundaries, in the order it asked for them
+    // The referee's value after each of them, on the tables it values exactly (MaxSeats).
+    std::vector<Referee::Value> afterLine;
     bool lineWon = false;
     std::string fault; // what went wrong other than losing, if anything
 };
@@ -45,7 +46,7 @@ inline Game Play(std::int32_t seatCount) {
     engine.SeatOpeningCouple(seatCount);
     engine.AwaitingOpening = false;
     Referee::Table table = Referee::Opened(seatCount);
-    const bool referee = seatCount <= Referee::MaxSeats;
+    const bool valued = seatCount <= Referee::MaxSeats;
     Game game;
 
     // The computer's answer, or NoBoundary once it has none left.
@@ -89,7 +90,7 @@ inline Game Play(std::int32_t seatCount) {
         game.asked.push_back(next);
         engine.SeatCouple(next, engine.HumanSide());
         Referee::Place(table, next, lineFirst);
-        if (referee) {
+        if (valued) {
             game.afterLine.push_back(Referee::Evaluate(table));
         }
         const std::int32_t c = computerMoves();
