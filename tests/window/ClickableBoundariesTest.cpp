@@ -27,24 +27,34 @@ constexpr std::int32_t EveryLineBoundaryUpTo = 1'885;
 
 using Named = std::vector<bool>;
 
-bool OnTheEdge(int x, int y) {
-    return x == 0 || y == 0 || x == SideWidth - 1 || y == SideHeight - 1;
-}
+struct Pixel {
+    int x, y;
+};
 
-// The boundaries that a press on some pixel of the table side names; with edgeOnly, only the
-// pixels on the side's edge are pressed. Those are fewer than a hundredth of the pixels, and
-// every boundary they name is named by the whole side too.
-Named NamedBoundaries(std::int32_t n, bool edgeOnly) {
-    Named named(static_cast<std::size_t>(n), false);
+// Every pixel of the table side, or only those on its edge: fewer than a hundredth of them,
+// and every boundary they name is named by the whole side too.
+std::vector<Pixel> SidePixels(bool edgeOnly) {
+    std::vector<Pixel> pixels;
     for (int y = 0; y < SideHeight; ++y) {
         for (int x = 0; x < SideWidth; ++x) {
-            if (edgeOnly && !OnTheEdge(x, y)) {
-                continue;
+            const bool onTheEdge = x == 0 || y == 0 || x == SideWidth - 1 || y == SideHeight - 1;
+            if (onTheEdge || !edgeOnly) {
+                pixels.push_back({x, y});
             }
-            const std::int32_t b = TableGeometry::BoundaryAtPoint(x, y, n);
-            if (b != TableGeometry::NoBoundary) {
-                named[static_cast<std::size_t>(b)] = true;
-            }
+        }
+    }
+    return pixels;
+}
+
+// The boundaries that a press on one of the pixels names.
+Named NamedBoundaries(std::int32_t n, bool edgeOnly) {
+    static const std::vector<Pixel> edge = SidePixels(true);
+    static const std::vector<Pixel> whole = SidePixels(false);
+    Named named(static_cast<std::size_t>(n), false);
+    for (const Pixel& p : edgeOnly ? edge : whole) {
+        const std::int32_t b = TableGeometry::BoundaryAtPoint(p.x, p.y, n);
+        if (b != TableGeometry::NoBoundary) {
+            named[static_cast<std::size_t>(b)] = true;
         }
     }
     return named;
@@ -78,8 +88,6 @@ TEST(ClickableBoundariesTest, SomeBoundaryCannotBeClickedOn1885Seats) {
 }
 
 // Beyond, the share that can be clicked falls: the side has about 220,000 directions in all.
-// Just above the opening the nearest direction is atan(1/299) from the right-hand end (the
-// side reaches 299 pixels to the right), which on 100,000 seats is in boundary 53's zone.
 TEST(ClickableBoundariesTest, ShareOfLargeTables) {
     struct Row {
         std::int32_t seatCount;
@@ -93,6 +101,11 @@ TEST(ClickableBoundariesTest, ShareOfLargeTables) {
         EXPECT_GE(share, row.least) << n << " seats";
         EXPECT_LE(share, row.most) << n << " seats";
     }
+}
+
+// Just above the opening the nearest direction is atan(1/299) from the right-hand end (the
+// side reaches 299 pixels to the right), which on 100,000 seats lies in boundary 53's zone.
+TEST(ClickableBoundariesTest, NoneJustAboveTheOpeningOn100000Seats) {
     const Named named = NamedBoundaries(100'000, false);
     const double firstDirection = std::atan(1.0 / 299.0);
     const auto firstNamed = static_cast<std::int32_t>(
