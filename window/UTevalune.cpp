@@ -6,6 +6,7 @@
 #include "BusyCursor.h"
 #include "Conversions.h"
 #include "MessageBox.h"
+#include "ReadingOrder.h"
 #include "ValueLabelFit.h"
 #include "ValueLabels.h"
 
@@ -27,6 +28,7 @@ static_assert(TableGeometry::NoBoundary == TGameEngine::NoBoundary);
 TForm1::TForm1(QWidget* owner) : TForm(owner) {
     setupUi(this);
     ApplyDesignedFonts();
+    PutChildrenInReadingOrder(*Panel1);
     OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         FormMouseDown(sender, button, shift, x, y);
     };

@@ -25,6 +25,7 @@ constexpr int smallestPixelSize = 8;
 
 constexpr const char* designedFontKey = "tevaluneDesignedFont";
 constexpr const char* designedPosKey = "tevaluneDesignedPos";
+constexpr const char* designedNameKey = "tevaluneDesignedName";
 
 struct Size {
     int pixelSize;
@@ -57,12 +58,24 @@ int TextExtent(const QFont& font, const QLabel* label, const QString& text) {
         std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
 }
 
+// A screen reader hears a named label by its name alone, so the name is the layout's one,
+// which says whose move the label follows and what it shows, followed by the text it shows.
+void NameAfterText(QLabel* label, const QString& text) {
+    const QString name = label->property(designedNameKey).toString();
+    label->setAccessibleName(text.isEmpty() ? name : name + u' ' + text);
+}
+
 void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent) {
     label->setFont(font);
     SetCaption(label, text);
     label->resize(std::max(label->width(), extent), label->height());
     label->setToolTip(text);
-    label->setAccessibleName(text);
+    NameAfterText(label, text);
+}
+
+void SetStarText(QLabel* label, const QString& text) {
+    SetCaption(label, text);
+    NameAfterText(label, text);
 }
 
 } // namespace
@@ -71,7 +84,10 @@ void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel) {
     valueLabel->setProperty(designedFontKey, valueLabel->font());
     starLabel->setProperty(designedPosKey, starLabel->pos());
     valueLabel->setToolTip(valueLabel->text());
-    valueLabel->setAccessibleName(valueLabel->text());
+    for (QLabel* label : {valueLabel, starLabel}) {
+        label->setProperty(designedNameKey, label->accessibleName());
+        NameAfterText(label, label->text());
+    }
 }
 
 void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
@@ -84,7 +100,7 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
     const int designedExtent = TextExtent(designed, valueLabel, value);
     if (left + designedExtent <= starAt.x()) {
         SetValueText(valueLabel, designed, value, designedExtent);
-        SetCaption(starLabel, star);
+        SetStarText(starLabel, star);
         starLabel->move(starAt);
         return;
     }
@@ -105,6 +121,6 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
         }
     }
     SetValueText(valueLabel, font, value, extent);
-    SetCaption(starLabel, star);
+    SetStarText(starLabel, star);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
 }
