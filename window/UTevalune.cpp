@@ -56,7 +56,7 @@ void TForm1::Button1Click(QObject*) {
     } catch (const std::bad_alloc&) {
         // The game in progress is still there, untouched; only the picture was cleared.
         busy.Release();
-        ShowMessage(QStringLiteral("Not enough memory for a table of %1 seats.").arg(n));
+        ShowMessage(QStringLiteral("%1 席の卓にはメモリが足りません！！").arg(n));
         return;
     }
     DrawSeatLines(n);
