@@ -5,9 +5,7 @@
 // message loop until it is closed. The command line is not read.
 #include "Application.h"
 #include "DisplayAccess.h"
-#include "Exception.h"
-#include "UTevalune.h"
-#include "WindowIcon.h"
+#include "GameWindow.h"
 
 #include <cstdio>
 
@@ -30,16 +28,7 @@ int main(int argc, char* argv[]) {
         held.Release();
         // Lets the desktop match the window with its installed entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
-        try {
-            Application->MainFormOnTaskBar = true;
-            TForm1 form;
-            Form1 = &form;
-            SetWindowIconAfterFirstFrame(form);
-            Application->Run();
-        } catch (...) {
-            Application->HandleException();
-        }
-        Form1 = nullptr;
+        RunGameWindow();
     } catch (...) {
         // The application object itself could not start: nothing can show a box.
     }
