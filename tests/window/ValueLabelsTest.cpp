@@ -56,8 +56,9 @@ void CheckPair(const Pair& p, const QString& value, const QString& star, bool fi
     QCOMPARE(p.value->text(), value);
     QCOMPARE(p.star->text(), star);
     QCOMPARE(p.value->toolTip(), value);
-    // The accessible name ends with the whole value, after the words that say what it is.
+    // Each accessible name ends with the whole text, after the words that say what it is.
     QCOMPARE(p.value->accessibleName().section(u' ', 1), value);
+    QCOMPARE(p.star->accessibleName().section(u' ', 1), star);
 
     // The value keeps its designed place, height and family.
     QCOMPARE(p.value->pos(), p.valueAt);
