@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
         TApplication app(qtArgc, qtArgv);
         held.Release();
         // Lets the desktop match the window with its installed entry and icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
+        QGuiApplication::setDesktopFileName(QStringLiteral(TEVALUNE_APP_ID));
         try {
             Application->MainFormOnTaskBar = true;
             TForm1 form;
