@@ -70,7 +70,7 @@ packaging/check-desktop-files.sh "$unpacked/usr/share" "$build"
 grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/tevalune/copyright" ||
   fail "the copyright file does not give GPL-3+"
 # Read where the terminal shows no Japanese, the manual page still names each word.
-man="$(LANG= LC_ALL= MANWIDTH=80 man -l "$unpacked/usr/share/man/man6/tevalune.6.gz" 2>&1 |
+man="$(LANG='' LC_ALL='' MANWIDTH=80 man -l "$unpacked/usr/share/man/man6/tevalune.6.gz" 2>&1 |
   tr -s ' \n' '  ')"
 for words in FILES sente gote 'zaseki no kazu'; do
   grep -q "$words" <<<"$man" || fail "the manual page shows no \"$words\" without UTF-8"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -47,7 +48,8 @@ start_x_session() {
     sed 's/^/  /' "$work/xvfb.log"
     exit $skip_code
   fi
-  export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+  DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+  export DISPLAY
   start_window_manager "$work"
   private_runtime_dir "$work"
 }
@@ -69,7 +71,8 @@ start_window_manager() {
 # private_runtime_dir <work-dir>: an XDG_RUNTIME_DIR of this run's own, as a desktop session
 # gives each user, so that Qt neither warns of a missing one nor shares the user's.
 private_runtime_dir() {
-  mkdir -p -m 700 "$1/runtime"
+  mkdir -p "$1/runtime"
+  chmod 700 "$1/runtime"
   export XDG_RUNTIME_DIR="$1/runtime"
 }
 
