@@ -47,6 +47,8 @@ expect_line 'Exec=tevalune' "does not start the installed program"
 expect_line 'StartupNotify=true' "does not ask for startup notification"
 expect_line 'Keywords=..*' "gives no keywords to search by"
 appstreamcli validate --pedantic --no-net "$metainfo"
+grep -q "<id>$id</id>" "$metainfo" && grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo" ||
+  fail "the AppStream description names another id than $id, or another menu entry"
 for page in "$share"/man/man6/tevalune.6* "$share"/man/ja/man6/tevalune.6*; do
   warnings="$(zcat -f "$page" | groff -k -K utf8 -ww -man -Tutf8 -z 2>&1)"
   [ -z "$warnings" ] || fail "$page renders with warnings: $warnings"

@@ -21,7 +21,7 @@ expect() {
 }
 expect debian/changelog "$(sed -n '1s/^tevalune (\([^)]*\)).*/\1/p' "$root/debian/changelog")"
 expect "the metainfo's first release" \
-  "$(grep -o -m 1 '<release version="[^"]*"' "$root/packaging/org.tevalune.Tevalune.metainfo.xml" |
+  "$(grep -o -m 1 '<release version="[^"]*"' "$root"/packaging/*.metainfo.xml |
     cut -d'"' -f2)"
 man_page_version() {
   sed -n 's/^\.TH TEVALUNE 6 [^ ]* "Tevalune \([^"]*\)".*/\1/p' "$1"
