@@ -326,6 +326,10 @@ def saved(name: str) -> Callable[[Game], None]:
     return lambda game: game.save_window(name)
 
 
+def said(text: str) -> Callable[[Game], None]:
+    return lambda game: print(text)
+
+
 def box_offers_no_minimise_or_maximise(game: Game) -> None:
     """The box asks for no minimise and no maximise (Motif functions 0x08 and 0x10; openbox
     keeps its buttons all the same, by its own policy). Its size is fixed, so even openbox
@@ -403,7 +407,6 @@ def keys_on_play(count: int, key: str) -> Callable[[Game], None]:
         game.type_seat_count(count)
         xdotool("key", "shift+Tab")
         xdotool("key", key)
-        print(f"{key} on the focused PLAY, for a game of {count} seats")
     return act
 
 
@@ -412,6 +415,13 @@ def then_pause(act: Callable[[Game], None], seconds: float) -> Callable[[Game], 
         act(game)
         time.sleep(seconds)
     return both
+
+
+def then_activated(act: Callable[[Game], None]) -> Callable[[Game], None]:
+    def activated_first(game: Game) -> None:
+        xdotool("windowactivate", "--sync", game.window)
+        act(game)
+    return activated_first
 
 
 def opened_by_computer(count: int) -> str:
@@ -482,22 +492,18 @@ def scenario(table: layout.Table) -> list[Step]:
         # Enter, keypad Enter and Space each press the focused PLAY; each count shows that its
         # own PLAY ran.
         Step("the computer first", press("RadioButton2"), anything),
-        Step("Return on PLAY", keys_on_play(5, "Return"), seats(5, opened_by_computer(5))),
-        Step("KP_Enter on PLAY", keys_on_play(7, "KP_Enter"), seats(7, opened_by_computer(7))),
-        Step("space on PLAY", keys_on_play(9, "space"), seats(9, opened_by_computer(9))),
+        Step("Return on PLAY", keys_on_play(5, "Return"), seats(5, opened_by_computer(5)),
+             (said("Return on the focused PLAY started a game of 5 seats"),)),
+        Step("KP_Enter on PLAY", keys_on_play(7, "KP_Enter"), seats(7, opened_by_computer(7)),
+             (said("KP_Enter on the focused PLAY started a game of 7 seats"),)),
+        Step("space on PLAY", keys_on_play(9, "space"), seats(9, opened_by_computer(9)),
+             (said("space on the focused PLAY started a game of 9 seats"),)),
         # Second player on 3 seats: the computer's opening leaves the human no move, and a
         # message box says so. It is answered from the keyboard.
         Step("the box on 3 seats", then_activated(new_game(3, "RadioButton2")),
              all_of(message_box_shown, seats(3, "W.M")),
              (box_offers_no_minimise_or_maximise, box_centred_on_window, box_closed_by_return)),
     ]
-
-
-def then_activated(act: Callable[[Game], None]) -> Callable[[Game], None]:
-    def activated_first(game: Game) -> None:
-        xdotool("windowactivate", "--sync", game.window)
-        act(game)
-    return activated_first
 
 
 def play(game: Game) -> None:
