@@ -191,6 +191,7 @@ class Game:
                        for i in range(seats))
 
     def window_colour(self) -> tuple[int, int, int]:
+        """The colour near the table square's top left corner, far outside the outer circle."""
         return self.colour_at((5, 5))
 
     def label_ink(self, label: str) -> Ink:
