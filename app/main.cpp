@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         TApplication app(qtArgc, qtArgv);
         held.Release();
         // Lets the desktop match the window with its installed entry and icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
+        QGuiApplication::setDesktopFileName(QStringLiteral(TEVALUNE_APP_ID));
         RunGameWindow();
     } catch (...) {
         // The application object itself could not start: nothing can show a box.

@@ -4,7 +4,7 @@
 // Start-up to the first frame: from starting the program to its window's being mapped on the
 // X server named by DISPLAY, against the same for the least Qt Widgets program that shows a
 // window of the same size (StartupYardstick.cpp), the two started in turns. bench/README.md
-// says how to run it under a private X server (bench/in-x-session.sh).
+// says how to run it under a private X server (scripts/in-x-session.sh).
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         std::fputs("startup_bench: no X server: set DISPLAY, or run it through "
-                   "bench/in-x-session.sh\n",
+                   "scripts/in-x-session.sh\n",
                    stderr);
         return 1;
     }

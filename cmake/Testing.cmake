@@ -116,7 +116,7 @@ endfunction()
 # labelled bench, so that no benchmark can rot: the run asserts no timing, only that it runs
 # to the end and that no benchmark reports an error of its own checks. BUILD_ONLY leaves that
 # run out, for a benchmark that no test machine can afford. X_SESSION gives the run a private
-# X server with a window manager (bench/in-x-session.sh), and skips it where none can start.
+# X server with a window manager (scripts/in-x-session.sh), and skips it where none can start.
 function(tevalune_benchmark target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "BUILD_ONLY;X_SESSION" "" "SOURCES;LIBRARIES")
   if(arg_UNPARSED_ARGUMENTS)
@@ -128,7 +128,7 @@ function(tevalune_benchmark target)
     set(launcher)
     set(skip)
     if(arg_X_SESSION)
-      set(launcher ${CMAKE_SOURCE_DIR}/bench/in-x-session.sh)
+      set(launcher ${CMAKE_SOURCE_DIR}/scripts/in-x-session.sh)
       set(skip SKIP_RETURN_CODE 77)
     endif()
     tevalune_add_test(${target}_smoke COMMAND ${launcher} $<TARGET_FILE:${target}>

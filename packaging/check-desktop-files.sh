@@ -2,21 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files a desktop reads, as installed under a data folder (<prefix>/share): the menu
-# entry, the icon at every size the build renders (app/CMakeLists.txt's TEVALUNE_ICON_SIZES)
-# and as SVG, the AppStream description and the manual pages, English and Japanese; each
-# present and valid, the pages rendered without a single warning of groff's.
-#   check-desktop-files.sh <data-dir> <app-id>
+# entry, the icon at every size the build renders and as SVG, the AppStream description and
+# the manual pages, English and Japanese; each present and valid, the pages rendered without
+# a single warning of groff's. The game's id and the icon's sizes are the build's
+# (<build-dir>/desktop/, written by app/CMakeLists.txt).
+#   check-desktop-files.sh <data-dir> <build-dir>
 set -euo pipefail
 share="$1"
-id="$2"
-source_root="$(cd "$(dirname "$0")/.." && pwd)"
+facts="$2/desktop"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-sizes="$(sed -n 's/^set(TEVALUNE_ICON_SIZES \([0-9 ]*\) CACHE .*/\1/p' "$source_root/app/CMakeLists.txt")"
-[ -n "$sizes" ] || fail "no set(TEVALUNE_ICON_SIZES ...) found in app/CMakeLists.txt"
+id="$(cat "$facts/TEVALUNE_APP_ID")"
+sizes="$(xargs <"$facts/TEVALUNE_ICON_SIZES")"
+[ -n "$id" ] && [ -n "$sizes" ] || fail "the build in $2 names no game id or no icon sizes"
 
 entry="$share/applications/$id.desktop"
 metainfo="$share/metainfo/$id.metainfo.xml"
@@ -46,6 +47,8 @@ expect_line 'Exec=tevalune' "does not start the installed program"
 expect_line 'StartupNotify=true' "does not ask for startup notification"
 expect_line 'Keywords=..*' "gives no keywords to search by"
 appstreamcli validate --pedantic --no-net "$metainfo"
+grep -q "<id>$id</id>" "$metainfo" && grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo" ||
+  fail "the AppStream description names another id than $id, or another menu entry"
 for page in "$share"/man/man6/tevalune.6* "$share"/man/ja/man6/tevalune.6*; do
   warnings="$(zcat -f "$page" | groff -k -K utf8 -ww -man -Tutf8 -z 2>&1)"
   [ -z "$warnings" ] || fail "$page renders with warnings: $warnings"

@@ -7,8 +7,6 @@
 #   check-version.sh <source-dir>
 set -euo pipefail
 root="$1"
-# The window's title as the layout gives it (layout_title).
-source "$root/tests/e2e/layout.sh"
 
 project="$(sed -n 's/^project(Tevalune VERSION \([^ )]*\).*/\1/p' "$root/CMakeLists.txt")"
 [ -n "$project" ] || { echo "FAIL: no project(Tevalune VERSION ...) in CMakeLists.txt"; exit 1; }
@@ -23,13 +21,13 @@ expect() {
 }
 expect debian/changelog "$(sed -n '1s/^tevalune (\([^)]*\)).*/\1/p' "$root/debian/changelog")"
 expect "the metainfo's first release" \
-  "$(grep -o -m 1 '<release version="[^"]*"' "$root/packaging/org.tevalune.Tevalune.metainfo.xml" |
+  "$(grep -o -m 1 '<release version="[^"]*"' "$root"/packaging/*.metainfo.xml |
     cut -d'"' -f2)"
 man_page_version() {
   sed -n 's/^\.TH TEVALUNE 6 [^ ]* "Tevalune \([^"]*\)".*/\1/p' "$1"
 }
 expect "the manual page's header" "$(man_page_version "$root/packaging/tevalune.6")"
 expect "the Japanese manual page's header" "$(man_page_version "$root/packaging/tevalune.ja.6")"
-expect "the window's title" "$(layout_title | sed -n 's/^Tevalune Game  ver\.//p')"
+expect "the window's title" "$("$root/scripts/lib/layout.py" title | sed -n 's/^Tevalune Game  ver\.//p')"
 [ $status -eq 0 ] && echo "version $project everywhere"
 exit $status

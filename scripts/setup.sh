@@ -16,7 +16,7 @@ case "${1:-}" in
   ;;
 *)
   packages=(
-    g++ make cmake pkg-config
+    g++ make cmake pkg-config python3
     libgtest-dev libbenchmark-dev libxcb1-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev librsvg2-bin
     fonts-dejavu-core fonts-ipafont-gothic fonts-wine
@@ -27,7 +27,7 @@ case "${1:-}" in
   if [ "${1:-}" = "--tests" ]; then
     packages+=(
       clang libclang-rt-14-dev clang-format clang-tidy reuse
-      xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
+      xvfb xdotool openbox wmctrl x11-utils imagemagick python3-pil shellcheck
       desktop-file-utils appstream lintian man-db autopkgtest
     )
   fi

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh --windows
 
-build=build-windows
+build="build-windows"
 jobs="$(nproc)"
 cmake --preset windows >/dev/null
 if ! cmake --build --preset windows --parallel "$jobs"; then

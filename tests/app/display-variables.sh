@@ -35,12 +35,12 @@ for ((n = 4000 + $$ % 1000; n < 6000; n++)); do
   fi
 done
 [ -n "$display" ] || fail "found no free display number"
-mkdir -m 700 "$work/runtime"
+source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+private_runtime_dir "$work"
 
 # The program with only the display variables given after this set, and no session type
 # that would steer Qt's choice of platform.
-alone=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
-  XDG_RUNTIME_DIR="$work/runtime")
+alone=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
 
 # A display named but not there: one line naming the variable and its value, status 1.
 for named in "DISPLAY=$display" "WAYLAND_DISPLAY=tevalune-absent-$$"; do
