@@ -541,8 +541,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongFacts{"SameEndsStarsFromTwo", {{Kind::SameEnds, 2, Star}}, "S"},
         WrongFacts{
             "NumberOfTheOtherSignFromNine", {{Kind::UnequalEnds, 3, {false, true, 0, -1}, 9}}, ""},
-        WrongFacts{
-            "StarBesideTheNumberFromEight", {{Kind::UnequalEnds, 2, {true, true, 0, 1}, 8}}, ""},
+        WrongFacts{"StarBesideTheNumberFromFourteen",
+                   {{Kind::UnequalEnds, 2, {true, true, 0, 1}, 14}},
+                   ""},
         WrongFacts{
             "ExponentTwiceAsSteepAtFive", {{Kind::UnequalEnds, 5, {false, true, 0, 1, 2}}}, ""}),
     [](const testing::TestParamInfo<WrongFacts>& info) { return std::string(info.param.name); });
