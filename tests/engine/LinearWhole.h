@@ -7,7 +7,8 @@
 // once. Handed to the engine's run table (ValueOfRun) as a length 6v + r, it makes the
 // engine's own code answer for every period v together, so that the proof reads the very
 // function the engine plays with. It answers only what holds for every such v: a question
-// whose answer changes with v, or that it cannot answer exactly, is rejected.
+// whose answer changes with v, or that it cannot answer exactly, is rejected. The head of
+// engine/RunValue.h lists what the table may ask of it.
 
 #include "ProofRejection.h"
 

@@ -29,8 +29,8 @@
 //   at once (LinearWhole.h), both of which reject what they cannot answer exactly;
 // - that the table, and the reply's facts, never branch on the type of their length: the
 //   proof reads them at 64 bits and through LinearWhole, the engine plays them at 32 bits, and
-//   what they compute alike for every type is what LinearWhole answers alike for every period
-//   (engine/RunValue.h lists it at its head).
+//   only by that rule do all three compute the same (the head of engine/RunValue.h lists what
+//   a length answers alike for every period).
 //
 // Derived: every run, of every length and between every pair of ends, is worth what the
 // table says. The table is an input, so wrong ones can be shown rejected; the one proved is
@@ -41,10 +41,11 @@
 // - step: L = 6q + r for each residue r and pair of ends, for all q >= 3 at once. The table is
 //   read at lengths that stand for every period, so every value in it has the form
 //   alpha + beta * 4^-q, and every comparison is certified for all such q.
-// ProveReplyFacts reads the facts of the reply (engine/ReplyFacts.h) the same way, at every
-// length, from a table given like the one proved. RunValueProofTest holds the proof to its reach as
-// well: it proves every base run and every step class, each check rejects wrong claims on its own,
-// and the step's best options are those found by listing the couples at small q.
+// Each check reports what it proved, and only that is recorded as proved. ProveReplyFacts
+// reads the facts of the reply (engine/ReplyFacts.h) the same way, at every length, from a
+// table given like the one proved. RunValueProofTest holds the proof to its reach as well: it
+// proves every base run and every step class, each check rejects wrong claims on its own, and
+// the step's best options are those found by listing the couples at small q.
 #pragma once
 
 #include "ExactFraction.h"

@@ -4,7 +4,8 @@
 // The proof of the run values (RunValueProof.h) run on the engine's own table, and held to its
 // reach: it proves every base run and every step class, each check rejects wrong claims on
 // its own, the step's best options are those found by listing the couples at small q, and
-// wrong tables are rejected. The reply's facts are proved at every length too.
+// wrong tables are rejected. The reply's facts are proved at every length too, and wrong
+// tables rejected by them.
 #include "RunValueProof.h"
 
 #include <gtest/gtest.h>
