@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <random>
 #include <vector>
@@ -33,13 +34,23 @@ void* Allocated(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// Over-aligned memory from malloc too, as no aligned allocation is found everywhere: the block
+// starts with room to align, and the word below the aligned address keeps what malloc gave.
 void* AlignedAllocated(std::size_t size, std::align_val_t alignment) {
-    ++allocations;
     const auto align = static_cast<std::size_t>(alignment);
-    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) {
-        return memory;
+    auto* block = static_cast<unsigned char*>(Allocated(size + align + sizeof(void*)));
+    const auto start = reinterpret_cast<std::uintptr_t>(block + sizeof(void*));
+    auto* aligned = block + sizeof(void*) + (align - start % align) % align;
+    std::memcpy(aligned - sizeof(void*), &block, sizeof(void*));
+    return aligned;
+}
+
+void AlignedFreed(void* memory) {
+    if (memory != nullptr) {
+        void* block = nullptr;
+        std::memcpy(&block, static_cast<unsigned char*>(memory) - sizeof(void*), sizeof(void*));
+        std::free(block);
     }
-    throw std::bad_alloc();
 }
 
 } // namespace
@@ -80,16 +91,16 @@ void operator delete[](void* memory, std::size_t /*unused*/) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::align_val_t /*unused*/) noexcept {
-    std::free(memory);
+    AlignedFreed(memory);
 }
 void operator delete[](void* memory, std::align_val_t /*unused*/) noexcept {
-    std::free(memory);
+    AlignedFreed(memory);
 }
 void operator delete(void* memory, std::size_t /*unused*/, std::align_val_t /*unused*/) noexcept {
-    std::free(memory);
+    AlignedFreed(memory);
 }
 void operator delete[](void* memory, std::size_t /*unused*/, std::align_val_t /*unused*/) noexcept {
-    std::free(memory);
+    AlignedFreed(memory);
 }
 
 namespace {
@@ -102,9 +113,18 @@ template <typename Work> std::size_t AllocationsIn(Work work) {
 
 std::vector<std::vector<int>> kept; // where the count's own check leaves its vector
 
-// The count sees an allocation made through the standard library, as the engine's would be.
+struct alignas(64) Wide {
+    unsigned char bytes[64];
+};
+
+std::vector<std::vector<Wide>> keptWide;
+
+// The count sees allocations made through the standard library, as the engine's would be, of
+// plain and of over-aligned types alike.
 TEST(AllocationTest, TheCountSeesAnAllocation) {
     EXPECT_GE(AllocationsIn([] { kept.emplace_back(100, 1); }), 1U);
+    EXPECT_GE(AllocationsIn([] { keptWide.emplace_back(3); }), 1U);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(keptWide.back().data()) % alignof(Wide), 0U);
 }
 
 using G = TGameEngine;
