@@ -50,9 +50,9 @@ constexpr bool PiecesOnlyTakeFrom(PlayerSide side, SeatCode end, const Length& l
 
 // T2: between a man and a woman, a piece of one seat or more carries no number exactly when
 // its length is one past a multiple of SeatsPerHalving; its exponent never falls as it grows,
-// and SeatsPerHalving lengths in a row share one (of them, the first carries none): the
-// next length that carries a number, one seat on inside such a group, has the same exponent,
-// two seats on, in the next group, one no smaller.
+// and SeatsPerHalving lengths in a row share one (the first of them carries none). So the
+// next length that carries a number has the same exponent one seat on, in the same group,
+// and one no smaller two seats on, in the next group.
 template <typename Length, typename Runs = EngineRuns>
 constexpr bool ExponentsRiseInThrees(SeatCode left, SeatCode right, const Length& length,
                                      const Runs& runs = {}) {
