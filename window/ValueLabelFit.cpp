@@ -57,11 +57,19 @@ int TextExtent(const QFont& font, const QLabel* label, const QString& text) {
         std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
 }
 
-void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent) {
+// Whether a font for the value is smaller or narrower than the designed one.
+bool Shrunk(const QFont& font, const QFont& designed) {
+    // Qt leaves a font's stretch at 0, the unstretched width, until it is set.
+    const bool condensed = font.stretch() > 0 && font.stretch() < QFont::Unstretched;
+    return font.pixelSize() < designed.pixelSize() || condensed;
+}
+
+void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent,
+                  bool shownWhole) {
     label->setFont(font);
     SetCaption(label, text);
     label->resize(std::max(label->width(), extent), label->height());
-    label->setToolTip(text);
+    label->setToolTip(shownWhole ? QString() : text);
     label->setAccessibleName(text);
 }
 
@@ -70,7 +78,6 @@ void SetValueText(QLabel* label, const QFont& font, const QString& text, int ext
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel) {
     valueLabel->setProperty(designedFontKey, valueLabel->font());
     starLabel->setProperty(designedPosKey, starLabel->pos());
-    valueLabel->setToolTip(valueLabel->text());
     valueLabel->setAccessibleName(valueLabel->text());
 }
 
@@ -83,7 +90,7 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
     // The value label's caption is set before its star's.
     const int designedExtent = TextExtent(designed, valueLabel, value);
     if (left + designedExtent <= starAt.x()) {
-        SetValueText(valueLabel, designed, value, designedExtent);
+        SetValueText(valueLabel, designed, value, designedExtent, true);
         SetCaption(starLabel, star);
         starLabel->move(starAt);
         return;
@@ -104,7 +111,8 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
             break;
         }
     }
-    SetValueText(valueLabel, font, value, extent);
+    const bool cut = left + extent > visibleRight;
+    SetValueText(valueLabel, font, value, extent, !Shrunk(font, designed) && !cut);
     SetCaption(starLabel, star);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
 }

@@ -19,7 +19,9 @@ class QLabel;
 // call once, after the designed fonts are applied.
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel);
 
-// Shows the two texts, the value's first; the value label also gives its whole text as
-// tooltip and accessible name, since a condensed or small value may be hard to read.
+// Shows the two texts, the value's first. The value label gives its whole text as accessible
+// name, and as tooltip only where the value is written smaller or condensed, or passes the
+// edge all the same, since it may then be hard to read: over a value in full view a tooltip
+// would only hide the other row.
 void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
                     const QString& star);
