@@ -57,13 +57,6 @@ int TextExtent(const QFont& font, const QLabel* label, const QString& text) {
         std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
 }
 
-// Whether a font for the value is smaller or narrower than the designed one.
-bool Shrunk(const QFont& font, const QFont& designed) {
-    // Qt leaves a font's stretch at 0, the unstretched width, until it is set.
-    const bool condensed = font.stretch() > 0 && font.stretch() < QFont::Unstretched;
-    return font.pixelSize() < designed.pixelSize() || condensed;
-}
-
 void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent,
                   bool shownWhole) {
     label->setFont(font);
@@ -111,8 +104,9 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
             break;
         }
     }
-    const bool cut = left + extent > visibleRight;
-    SetValueText(valueLabel, font, value, extent, !Shrunk(font, designed) && !cut);
+    // At its designed size the value shows whole: it is condensed only once it is smaller,
+    // and cut only at the smallest size.
+    SetValueText(valueLabel, font, value, extent, font.pixelSize() == designed.pixelSize());
     SetCaption(starLabel, star);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
 }

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,12 +56,13 @@ double InkReach(const QLabel* label, const QFont& font) {
     return 0;
 }
 
-// How far the label's text reaches from its left edge, in the given font: to the end of
-// its ink, or where Qt's layout of the text would set the next character, whichever is
-// further.
+// How far the label's text reaches from its left edge in the given font: to the end of the
+// ink it draws, or as far as Qt measures the text, by its advance and by its box, where that
+// is further.
 double ReachWith(const QFont& font, const QLabel* label) {
-    const double advance = QFontMetricsF(font, label).horizontalAdvance(label->text());
-    return std::max(InkReach(label, font), advance);
+    const QFontMetricsF metrics(font, label);
+    return std::max({InkReach(label, font), metrics.horizontalAdvance(label->text()),
+                     metrics.boundingRect(label->text()).right()});
 }
 
 double Reach(const QLabel* label) {
@@ -127,9 +129,7 @@ void CheckPair(const Pair& p, const QString& value, const QString& star, bool fi
     if (StretchOf(font) < int(QFont::Unstretched))
         QVERIFY(font.pixelSize() <= 11); // condensed only once it is as small as the rules
 
-    // Shrunk just enough: one step larger would pass the client area's edge, or reach its
-    // last pixel. The label plans with Qt's box of the text before it is drawn, and that box
-    // may end a pixel beyond the ink.
+    // Shrunk just enough: one step larger would pass the client area's edge.
     if (font.pixelSize() < 21) {
         QFont larger = font;
         if (StretchOf(font) < int(QFont::Unstretched) && font.pixelSize() == 11)
@@ -138,7 +138,7 @@ void CheckPair(const Pair& p, const QString& value, const QString& star, bool fi
             larger.setPixelSize(font.pixelSize() + 1);
         const double starWidth = star.isEmpty() ? 0.0 : std::ceil(Reach(p.star));
         QVERIFY2(
-            LeftInForm(p.value) + std::ceil(ReachWith(larger, p.value)) + starWidth >= clientWidth,
+            LeftInForm(p.value) + std::ceil(ReachWith(larger, p.value)) + starWidth > clientWidth,
             qPrintable(
                 QString("%1 px at %2 % would fit").arg(larger.pixelSize()).arg(larger.stretch())));
     }
