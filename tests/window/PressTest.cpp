@@ -84,6 +84,9 @@ void PressTest::scriptedGames() {
     QFETCH(QStringList, seatsAfter);
     QFETCH(QList<QStringList>, labels);
     QFETCH(QList<QStringList>, messages);
+    QCOMPARE(seatsAfter.size(), presses.size());
+    QCOMPARE(labels.size(), presses.size());
+    QCOMPARE(messages.size(), presses.size());
     TestWindow w;
     w.Play(QString::number(seats), humanFirst);
     for (qsizetype i = 0; i < presses.size(); ++i) {
