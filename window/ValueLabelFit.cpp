@@ -65,11 +65,12 @@ void NameAfterText(QLabel* label, const QString& text) {
     label->setAccessibleName(text.isEmpty() ? name : name + u' ' + text);
 }
 
-void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent) {
+void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent,
+                  bool shownWhole) {
     label->setFont(font);
     SetCaption(label, text);
     label->resize(std::max(label->width(), extent), label->height());
-    label->setToolTip(text);
+    label->setToolTip(shownWhole ? QString() : text);
     NameAfterText(label, text);
 }
 
@@ -83,7 +84,6 @@ void SetStarText(QLabel* label, const QString& text) {
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel) {
     valueLabel->setProperty(designedFontKey, valueLabel->font());
     starLabel->setProperty(designedPosKey, starLabel->pos());
-    valueLabel->setToolTip(valueLabel->text());
     for (QLabel* label : {valueLabel, starLabel}) {
         label->setProperty(designedNameKey, label->accessibleName());
         NameAfterText(label, label->text());
@@ -99,7 +99,7 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
     // The value label's caption is set before its star's.
     const int designedExtent = TextExtent(designed, valueLabel, value);
     if (left + designedExtent <= starAt.x()) {
-        SetValueText(valueLabel, designed, value, designedExtent);
+        SetValueText(valueLabel, designed, value, designedExtent, true);
         SetStarText(starLabel, star);
         starLabel->move(starAt);
         return;
@@ -120,7 +120,9 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
             break;
         }
     }
-    SetValueText(valueLabel, font, value, extent);
+    // At its designed size the value shows whole: it is condensed only once it is smaller,
+    // and cut only at the smallest size.
+    SetValueText(valueLabel, font, value, extent, font.pixelSize() == designed.pixelSize());
     SetStarText(starLabel, star);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
 }

@@ -19,8 +19,9 @@ class QLabel;
 // the designed accessible names of both; call once, after the designed fonts are applied.
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel);
 
-// Shows the two texts, the value's first; the value label also gives its whole text as
-// tooltip, since a condensed or small value may be hard to read. Each label's accessible name
-// is its designed one followed by the text it shows, if any.
+// Shows the two texts, the value's first. Each label's accessible name is its designed one
+// followed by the text it shows, if any. The value label gives its whole text as tooltip only
+// where the value is written smaller or condensed, or passes the edge all the same, since it
+// may then be hard to read: over a value in full view a tooltip would only hide the other row.
 void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
                     const QString& star);
