@@ -3,13 +3,25 @@
 
 #pragma once
 
+#include "Decimal.h"
+
 #include <cstdint>
 #include <string>
 
+// Kept only for tests/window/PlayTest.cpp until it reads model/Decimal.h itself.
 namespace TestDigits {
 
-// The decimal digits of m * 5^times, most significant first, by schoolbook multiplication: the
-// exact decimal expansion of m * 2^-times is these digits times 10^-times.
-std::string TimesPowerOfFive(std::uint64_t m, int times);
+// The decimal digits of m * 5^times, most significant first.
+inline std::string TimesPowerOfFive(std::uint64_t m, int times) {
+    Model::ExactBinary x;
+    for (int bit = 0; bit < 64; ++bit) {
+        if ((m >> bit & 1) != 0) {
+            x += Model::ExactBinary::PowerOfTwo(bit - times);
+        }
+    }
+    const Model::DecimalText exact = Model::ExactDecimal(x);
+    const auto length = static_cast<std::size_t>(exact.exponent10 + times + 1);
+    return exact.digits + std::string(length - exact.digits.size(), '0');
+}
 
 } // namespace TestDigits
