@@ -141,7 +141,7 @@ ExactBinary ExactBinary::FloorTo(std::int64_t k) const {
     ExactBinary x = *this;
     const std::int64_t lowest = -k; // the exponent of the lowest bit kept
     const std::int64_t limb = FloorDiv(lowest, 32);
-    if (x.limbs_.empty() || limb <= x.low_) {
+    if (x.limbs_.empty() || limb < x.low_) {
         return x;
     }
     x.Cover(x.low_, limb + 1);
