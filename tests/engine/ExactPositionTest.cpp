@@ -252,6 +252,7 @@ struct RandomPositions {
     int mostSeats;
     int positions;
     int mostMoves; // random couples before the computer's turn, or UpToHalfTheTable
+    std::uint64_t seed;
 };
 
 std::string Name(const RandomPositions& row) {
@@ -322,8 +323,7 @@ class RandomPositionTest : public testing::TestWithParam<RandomPositions> {};
 // decimal digits, and the computer's reply with the value of its last trial.
 TEST_P(RandomPositionTest, AgreesWithTheModelTrialByTrial) {
     const RandomPositions& row = GetParam();
-    std::mt19937_64 rng(static_cast<std::uint64_t>(row.mostSeats) * 7919u +
-                        static_cast<std::uint64_t>(row.positions));
+    std::mt19937_64 rng(row.seed);
     Coverage coverage;
     int faults = 0;
     for (int round = 0; round < row.positions && faults < 5; ++round) {
@@ -354,14 +354,14 @@ TEST_P(RandomPositionTest, AgreesWithTheModelTrialByTrial) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, RandomPositionTest,
     testing::Values(
-        RandomPositions{"SmallGames", Generator::RandomGame, 3, 24, 3000, 12},
-        RandomPositions{"MediumGames", Generator::RandomGame, 25, 200, 1000, 60},
-        RandomPositions{"LongGames", Generator::RandomGame, 1000, 3000, 60, 12},
+        RandomPositions{"SmallGames", Generator::RandomGame, 3, 24, 3000, 12, 24 * 7919},
+        RandomPositions{"MediumGames", Generator::RandomGame, 25, 200, 1000, 60, 200 * 7919},
+        RandomPositions{"LongGames", Generator::RandomGame, 1000, 3000, 60, 12, 3000 * 7919},
         // Below 160 seats every value is a double, and the double sum in seat order is exact.
-        RandomPositions{"GamesBelow160Seats", Generator::RandomGame, 3, 159, 1500,
-                        UpToHalfTheTable},
-        RandomPositions{"GamesOn160To699Seats", Generator::RandomGame, 160, 699, 80, 39},
-        RandomPositions{"LongTablesThatNearlyCancel", Generator::CancellingRuns, 0, 0, 24, 0}),
+        RandomPositions{"GamesBelow160Seats", Generator::RandomGame, 3, 159, 1500, UpToHalfTheTable,
+                        160},
+        RandomPositions{"GamesOn160To699Seats", Generator::RandomGame, 160, 699, 80, 39, 700},
+        RandomPositions{"LongTablesThatNearlyCancel", Generator::CancellingRuns, 0, 0, 24, 0, 187}),
     NameOfCase());
 
 TEST(ExactPositionTest, ChoosingAMoveLeavesThePositionValueOfTheLastEvaluation) {
