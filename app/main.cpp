@@ -10,12 +10,11 @@
 #include "WindowIcon.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
-    if (!DisplayNamed()) {
-        std::fputs("tevalune: no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
-                   "(Wayland) is set\n",
-                   stderr);
+    if (const std::string refusal = DisplayRefusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
     // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command

@@ -12,7 +12,7 @@ set -euo pipefail
 
 case "${1:-}" in
 --windows)
-  packages=(g++-mingw-w64-x86-64-posix wine64 cmake make libgtest-dev)
+  packages=(g++-mingw-w64-x86-64-posix wine64 cmake make libgtest-dev python3)
   ;;
 *)
   packages=(
@@ -29,6 +29,7 @@ case "${1:-}" in
       clang libclang-rt-14-dev clang-format clang-tidy reuse
       xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
       desktop-file-utils appstream lintian man-db autopkgtest
+      qt6-wayland python3
     )
   fi
   ;;
