@@ -10,6 +10,11 @@ include(GoogleTest)
 
 # The limit of a test that names none: ample for any quick test, even under the sanitizers.
 set(TEVALUNE_TEST_TIMEOUT 120)
+# Qt's runtime folder for the programs run on the offscreen platform, private as Qt wants it:
+# in the build folder, so that Qt makes none of its own under /tmp where XDG_RUNTIME_DIR is unset.
+set(TEVALUNE_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${TEVALUNE_TEST_RUNTIME_DIR})
+file(CHMOD ${TEVALUNE_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # tevalune_test_program(<target> SOURCES <file>... [LIBRARIES <library>...])
 # The program behind one of the calls below: our warnings, the given libraries.
@@ -39,7 +44,7 @@ function(tevalune_add_test name)
   endif()
   set(environment)
   if(arg_QT)
-    list(APPEND environment QT_QPA_PLATFORM=offscreen)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${TEVALUNE_TEST_RUNTIME_DIR})
   endif()
   if(arg_SCALE)
     list(APPEND environment QT_SCALE_FACTOR=${arg_SCALE} QT_ENABLE_HIGHDPI_SCALING=0)
