@@ -75,6 +75,21 @@ std::string DisplayRefusal() {
     return {};
 }
 
+void SkipUnreachableWayland() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!Set("WAYLAND_DISPLAY") || WaylandSocketFindable() || OnlyWaylandCanOpen()) {
+        return;
+    }
+    QByteArray others;
+    for (const QByteArray& platform : qgetenv("QT_QPA_PLATFORM").split(';')) {
+        if (!platform.isEmpty() && !platform.startsWith("wayland")) {
+            others += (others.isEmpty() ? "" : ";") + platform;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", others.isEmpty() ? QByteArray("xcb") : others);
+#endif
+}
+
 namespace {
 
 // Whether Qt was left to choose its platform or asked for one that shows windows on a display.

@@ -17,6 +17,11 @@
 // first. Always empty where Qt needs no display server.
 std::string DisplayRefusal();
 
+// Where Qt would try such a Wayland display first and X11 after it, as it does unless
+// QT_QPA_PLATFORM says otherwise, leaves the Wayland platform out of QT_QPA_PLATFORM, so
+// that Qt goes to X11 at once and the Wayland library says nothing.
+void SkipUnreachableWayland();
+
 // Holds Qt's messages back while the application object is built, which is when Qt's platform
 // plugin opens the display. When the display named cannot be opened (a stale DISPLAY, a
 // remote shell without forwarding), the plugin warns and Qt ends the program through qFatal;

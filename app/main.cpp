@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
+    SkipUnreachableWayland();
     // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command
     // line; the game reads none, so Qt gets only the program's name. Its QT_* environment
     // variables still apply.

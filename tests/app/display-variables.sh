@@ -7,7 +7,8 @@
 # QT_QPA_PLATFORM alone. A display named but not there (a stale DISPLAY), on each platform
 # that shows windows on a display, gets one line on the error output that names it, and
 # status 1, not Qt's abort; so does a Wayland display where XDG_RUNTIME_DIR, the folder of
-# its socket, is not set, before the Wayland library can say a word of its own.
+# its socket, is not set, with no word of the Wayland library's own, even where an X11
+# display named is tried after it.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -58,6 +59,7 @@ one_line_rows=(
   "WAYLAND_DISPLAY=$wayland|WAYLAND_DISPLAY=$wayland"
   "WAYLAND_DISPLAY=$wayland|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$wayland"
   "WAYLAND_DISPLAY=$wayland|QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=$wayland"
+  "DISPLAY=$display or WAYLAND_DISPLAY=$wayland|DISPLAY=$display WAYLAND_DISPLAY=$wayland"
 )
 for row in "${one_line_rows[@]}"; do
   named="${row%%|*}"
