@@ -35,6 +35,7 @@ std::string CouldNotOpen(const QByteArray& displays) {
     return "tevalune: could not open the display named by " + displays.toStdString();
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // Whether a Wayland display is all that Qt could open: QT_QPA_PLATFORM lists Wayland's
 // platforms and no other but X11's without DISPLAY; or it lists none, and Qt's own choice,
 // which falls back on X11 alone, has no DISPLAY.
@@ -58,6 +59,7 @@ bool WaylandSocketFindable() {
     return Set("WAYLAND_SOCKET") || qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
            qgetenv("XDG_RUNTIME_DIR").startsWith('/');
 }
+#endif
 
 } // namespace
 

@@ -13,7 +13,9 @@ def main() -> int:
     ctest, build = sys.argv[1:3]
     listing = subprocess.run([ctest, "--test-dir", build, "--show-only=json-v1"],
                              capture_output=True, text=True, check=True, timeout=120)
-    tests = json.loads(listing.stdout)["tests"]
+    # GoogleTest's stand-in for a program not built yet fails on its own.
+    tests = [test for test in json.loads(listing.stdout)["tests"]
+             if not test["name"].endswith("_NOT_BUILT")]
     unlimited = [test["name"] for test in tests
                  if not any(p["name"] == "TIMEOUT" and p["value"] > 0
                             for p in test.get("properties", []))]
