@@ -8,14 +8,14 @@
 #include "GameWindow.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
-    if (!DisplayNamed()) {
-        std::fputs("tevalune: no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
-                   "(Wayland) is set\n",
-                   stderr);
+    if (const std::string refusal = DisplayRefusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
+    SkipUnreachableWayland();
     // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command
     // line; the game reads none, so Qt gets only the program's name. Its QT_* environment
     // variables still apply.

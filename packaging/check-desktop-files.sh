@@ -24,8 +24,13 @@ metainfo="$share/metainfo/$id.metainfo.xml"
 for file in "$entry" "$share/icons/hicolor/scalable/apps/$id.svg" "$metainfo"; do
   [ -s "$file" ] || fail "missing: $file"
 done
-for page in man6/tevalune.6 ja/man6/tevalune.6; do
-  compgen -G "$share/man/$page*" >/dev/null || fail "missing: $share/man/$page"
+# Each manual page under the name man looks it up by, plain or compressed, and holding the
+# page it should: English in man6, Japanese in ja/man6.
+for pair in man6/tevalune.6:tevalune.6 ja/man6/tevalune.6:tevalune.ja.6; do
+  page="$share/man/${pair%%:*}" source="$source_root/packaging/${pair#*:}"
+  [ -f "$page" ] || page="$page.gz"
+  [ -f "$page" ] || fail "missing: ${page%.gz}"
+  zcat -f "$page" | cmp -s - "$source" || fail "$page is not ${source#"$source_root/"}"
 done
 
 for size in $sizes; do

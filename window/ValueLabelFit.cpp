@@ -15,7 +15,7 @@
 namespace {
 
 // The client area's designed width: what lies beyond it is hidden when the window opens.
-constexpr int designedClientWidth = 742;
+constexpr int designedClientWidth = TEVALUNE_FORM_WIDTH;
 // The window's own text size: the rules are written at it, so a value is still readable.
 constexpr int readablePixelSize = 11;
 // Condensing further than this makes neighbouring digits touch.
