@@ -10,6 +10,7 @@
 set -euo pipefail
 share="$1"
 facts="$2/desktop"
+source_root="$(cd "$(dirname "$0")/.." && pwd)"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
