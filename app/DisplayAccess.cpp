@@ -4,6 +4,7 @@
 #include "DisplayAccess.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,29 +13,86 @@
 #include <mutex>
 #include <vector>
 
-bool DisplayNamed() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
 namespace {
+
+bool Set(const char* variable) {
+    return !qEnvironmentVariableIsEmpty(variable);
+}
 
 // The display variables that are set, as "DISPLAY=:1 or WAYLAND_DISPLAY=wayland-0".
 QByteArray NamedDisplays() {
     QByteArray names;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (!qEnvironmentVariableIsEmpty(variable)) {
+        if (Set(variable)) {
             names +=
                 (names.isEmpty() ? "" : " or ") + QByteArray(variable) + '=' + qgetenv(variable);
         }
     }
     return names;
 }
+
+std::string CouldNotOpen(const QByteArray& displays) {
+    return "tevalune: could not open the display named by " + displays.toStdString();
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Whether a Wayland display is all that Qt could open: QT_QPA_PLATFORM lists Wayland's
+// platforms and no other but X11's without DISPLAY; or it lists none, and Qt's own choice,
+// which falls back on X11 alone, has no DISPLAY.
+bool OnlyWaylandCanOpen() {
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = Set("DISPLAY");
+    if (platforms.isEmpty()) {
+        return !x11;
+    }
+    for (const QByteArray& platform : platforms.split(';')) {
+        if (platform.startsWith("xcb") ? x11 : !platform.startsWith("wayland")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the Wayland library can find the display's socket: given as a socket already
+// open, as a full path, or as a name in XDG_RUNTIME_DIR, which must be a full path itself.
+bool WaylandSocketFindable() {
+    return Set("WAYLAND_SOCKET") || qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
+           qgetenv("XDG_RUNTIME_DIR").startsWith('/');
+}
+#endif
+
+} // namespace
+
+std::string DisplayRefusal() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
+        return "tevalune: no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
+               "(Wayland) is set";
+    }
+    if (Set("WAYLAND_DISPLAY") && OnlyWaylandCanOpen() && !WaylandSocketFindable()) {
+        return CouldNotOpen(NamedDisplays()) +
+               ": XDG_RUNTIME_DIR, the folder of its socket, is not set to a full path";
+    }
+#endif
+    return {};
+}
+
+void SkipUnreachableWayland() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!Set("WAYLAND_DISPLAY") || WaylandSocketFindable() || OnlyWaylandCanOpen()) {
+        return;
+    }
+    QByteArray others;
+    for (const QByteArray& platform : qgetenv("QT_QPA_PLATFORM").split(';')) {
+        if (!platform.isEmpty() && !platform.startsWith("wayland")) {
+            others += (others.isEmpty() ? "" : ";") + platform;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", others.isEmpty() ? QByteArray("xcb") : others);
+#endif
+}
+
+namespace {
 
 // Whether Qt was left to choose its platform or asked for one that shows windows on a display.
 bool DisplayPlatform() {
@@ -67,8 +125,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     if (type == QtFatalMsg) {
         const QByteArray displays = NamedDisplays();
         if (!displays.isEmpty() && DisplayPlatform()) {
-            std::fprintf(stderr, "tevalune: could not open the display named by %s\n",
-                         displays.constData());
+            std::fprintf(stderr, "%s\n", CouldNotOpen(displays).c_str());
             std::fflush(stderr);
             std::_Exit(1);
         }

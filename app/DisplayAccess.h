@@ -6,10 +6,21 @@
 // What the program says when it has no display to show its window on: one plain line and
 // exit status 1, in place of Qt's abort with advice to reinstall, which does not help.
 
-// Whether a display is named at all. Qt on a Unix desktop shows its windows on an X11 or a
+#include <string>
+
+// The one line to say, before Qt starts, where the program can tell that no display will
+// open; empty where Qt is to try. Qt on a Unix desktop shows its windows on an X11 or a
 // Wayland display, named by DISPLAY or WAYLAND_DISPLAY, unless QT_QPA_PLATFORM picks another
-// platform; any one of the three will do. Always true where Qt needs no display server.
-bool DisplayNamed();
+// platform; any one of the three gets past the first check. The second is for a Wayland
+// display that is all Qt could open but that the Wayland library cannot reach, since its
+// socket is in XDG_RUNTIME_DIR, which is not set: the library would print a line of its own
+// first. Always empty where Qt needs no display server.
+std::string DisplayRefusal();
+
+// Where Qt would try such a Wayland display first and X11 after it, as it does unless
+// QT_QPA_PLATFORM says otherwise, leaves the Wayland platform out of QT_QPA_PLATFORM, so
+// that Qt goes to X11 at once and the Wayland library says nothing.
+void SkipUnreachableWayland();
 
 // Holds Qt's messages back while the application object is built, which is when Qt's platform
 // plugin opens the display. When the display named cannot be opened (a stale DISPLAY, a

@@ -5,19 +5,17 @@
 // message loop until it is closed. The command line is not read.
 #include "Application.h"
 #include "DisplayAccess.h"
-#include "Exception.h"
-#include "UTevalune.h"
-#include "WindowIcon.h"
+#include "GameWindow.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
-    if (!DisplayNamed()) {
-        std::fputs("tevalune: no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY "
-                   "(Wayland) is set\n",
-                   stderr);
+    if (const std::string refusal = DisplayRefusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
+    SkipUnreachableWayland();
     // Qt would take -reverse, -qwindowtitle, -qwindowgeometry and the like from the command
     // line; the game reads none, so Qt gets only the program's name. Its QT_* environment
     // variables still apply.
@@ -29,17 +27,8 @@ int main(int argc, char* argv[]) {
         TApplication app(qtArgc, qtArgv);
         held.Release();
         // Lets the desktop match the window with its installed entry and icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.tevalune.Tevalune"));
-        try {
-            Application->MainFormOnTaskBar = true;
-            TForm1 form;
-            Form1 = &form;
-            SetWindowIconAfterFirstFrame(form);
-            Application->Run();
-        } catch (...) {
-            Application->HandleException();
-        }
-        Form1 = nullptr;
+        QGuiApplication::setDesktopFileName(QStringLiteral(TEVALUNE_APP_ID));
+        RunGameWindow();
     } catch (...) {
         // The application object itself could not start: nothing can show a box.
     }

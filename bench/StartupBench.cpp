@@ -4,7 +4,7 @@
 // Start-up to the first frame: from starting the program to its window's being mapped on the
 // X server named by DISPLAY, against the same for the least Qt Widgets program that shows a
 // window of the same size (StartupYardstick.cpp), the two started in turns. bench/README.md
-// says how to run it under a private X server (bench/in-x-session.sh).
+// says how to run it under a private X server (scripts/in-x-session.sh).
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -37,10 +37,12 @@ double Seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
 }
 
-// One start of a program: its wall time to the mapped window; its CPU time and its peak
-// memory, which the kernel counts to its end, a moment after the window shows.
+// One start of a program: its wall time to the mapped window and the window's WM_CLASS,
+// which tells the programs apart; its CPU time and its peak memory, which the kernel counts
+// to its end, a moment after the window shows.
 struct Start {
     bool shown = false;
+    std::string windowClass;
     double wall = 0;
     double cpu = 0;
     double peakMiB = 0;
@@ -57,6 +59,10 @@ struct Totals {
         peakMiB += start.peakMiB;
     }
 };
+
+template <class Reply> std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply) {
+    return {reply, &std::free};
+}
 
 // Watches the root window for top-level windows being mapped and unmapped. Under a
 // reparenting window manager the one mapped is the manager's frame around the program's
@@ -113,7 +119,35 @@ public:
             });
     }
 
+    // The WM_CLASS ("instance\0class\0") of the program's window: the window itself, or,
+    // under a reparenting window manager, the one inside its frame that has one.
+    std::string ClassOf(xcb_window_t window, int depth = 0) {
+        const auto property = Owned(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
+            nullptr));
+        if (property && xcb_get_property_value_length(property.get()) > 0) {
+            return {static_cast<const char*>(xcb_get_property_value(property.get())),
+                    static_cast<std::size_t>(xcb_get_property_value_length(property.get()))};
+        }
+        const auto tree =
+            Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree || depth == kFrameDepth) {
+            return {};
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            if (std::string found = ClassOf(children[i], depth + 1); !found.empty()) {
+                return found;
+            }
+        }
+        return {};
+    }
+
 private:
+    // How deep a window manager's frame nests the window it holds.
+    static constexpr int kFrameDepth = 3;
+
     template <class Ended, class Match>
     xcb_window_t WaitFor(Clock::time_point deadline, Ended ended, Match match) {
         pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
@@ -182,6 +216,9 @@ Start StartAndShow(const char* program, RootWatcher& watcher) {
     });
     start.wall = std::chrono::duration<double>(Clock::now() - begin).count();
     start.shown = window != 0;
+    if (start.shown) {
+        start.windowClass = watcher.ClassOf(window);
+    }
     if (!reaped) {
         kill(pid, SIGTERM);
         while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -196,6 +233,8 @@ Start StartAndShow(const char* program, RootWatcher& watcher) {
 }
 
 // Each iteration starts the game, then the yardstick; the iteration's time is the game's.
+// Their windows' classes must differ: were the yardstick started in the game's place, the
+// figures would compare it with itself.
 // `ratio` is the game's wall time over the yardstick's, `cpu_ratio` the same for CPU time;
 // the peaks are each program's average peak memory.
 void BM_StartUp(benchmark::State& state) {
@@ -214,6 +253,10 @@ void BM_StartUp(benchmark::State& state) {
         if (!gameStart.shown || !yardstickStart.shown) {
             state.SkipWithError(gameStart.shown ? "the yardstick showed no window"
                                                 : "the game showed no window");
+            break;
+        }
+        if (gameStart.windowClass == yardstickStart.windowClass) {
+            state.SkipWithError("the game's window is of the yardstick's class, or of none");
             break;
         }
         state.SetIterationTime(gameStart.wall);
@@ -235,7 +278,7 @@ int main(int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         std::fputs("startup_bench: no X server: set DISPLAY, or run it through "
-                   "bench/in-x-session.sh\n",
+                   "scripts/in-x-session.sh\n",
                    stderr);
         return 1;
     }

@@ -4,8 +4,17 @@
 # How every test and benchmark program of ours is built and registered, one call per program:
 # tevalune_gtest_suite, tevalune_qt_test and tevalune_benchmark. Each test carries labels, so
 # that a run can pick one kind (ctest -L unit); the Qt programs run on the offscreen platform,
-# set here and only here.
+# set here and only here. Each test also has a time limit, so that one that hangs (a loop that
+# never ends) fails in minutes instead of holding the whole run until CI gives up on it.
 include(GoogleTest)
+
+# The limit of a test that names none: ample for any quick test, even under the sanitizers.
+set(TEVALUNE_TEST_TIMEOUT 120)
+# Qt's runtime folder for the programs run on the offscreen platform, private as Qt wants it:
+# in the build folder, so that Qt makes none of its own under /tmp where XDG_RUNTIME_DIR is unset.
+set(TEVALUNE_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${TEVALUNE_TEST_RUNTIME_DIR})
+file(CHMOD ${TEVALUNE_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # tevalune_test_program(<target> SOURCES <file>... [LIBRARIES <library>...])
 # The program behind one of the calls below: our warnings, the given libraries.
@@ -24,7 +33,8 @@ endfunction()
 #                   [QT] [SCALE <factor>] [LOCALE <locale>] [ENVIRONMENT <VAR=value>...]
 #                   [TIMEOUT <seconds>] [PROPERTIES <property> <value>...])
 # QT runs the command on Qt's offscreen platform; SCALE fixes Qt's scale factor with the
-# screen's own scaling off; LOCALE sets LC_ALL, which chooses Qt's locale on Linux.
+# screen's own scaling off; LOCALE sets LC_ALL, which chooses Qt's locale on Linux. TIMEOUT is
+# the limit in seconds, TEVALUNE_TEST_TIMEOUT unless given.
 function(tevalune_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "SCALE;LOCALE;TIMEOUT"
                         "COMMAND;LABELS;ENVIRONMENT;PROPERTIES")
@@ -34,7 +44,7 @@ function(tevalune_add_test name)
   endif()
   set(environment)
   if(arg_QT)
-    list(APPEND environment QT_QPA_PLATFORM=offscreen)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${TEVALUNE_TEST_RUNTIME_DIR})
   endif()
   if(arg_SCALE)
     list(APPEND environment QT_SCALE_FACTOR=${arg_SCALE} QT_ENABLE_HIGHDPI_SCALING=0)
@@ -49,9 +59,10 @@ function(tevalune_add_test name)
   if(environment)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
   endif()
-  if(arg_TIMEOUT)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT ${TEVALUNE_TEST_TIMEOUT})
   endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
 # tevalune_gtest_suite(<target> SOURCES <file>... [LIBRARIES <library>...] LABELS <label>)
@@ -73,7 +84,7 @@ function(tevalune_gtest_suite target)
     tevalune_add_test(${target} COMMAND ${target} LABELS ${arg_LABELS} TIMEOUT 600)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${arg_LABELS})
+                         PROPERTIES LABELS ${arg_LABELS} TIMEOUT ${TEVALUNE_TEST_TIMEOUT})
   endif()
 endfunction()
 
@@ -116,7 +127,7 @@ endfunction()
 # labelled bench, so that no benchmark can rot: the run asserts no timing, only that it runs
 # to the end and that no benchmark reports an error of its own checks. BUILD_ONLY leaves that
 # run out, for a benchmark that no test machine can afford. X_SESSION gives the run a private
-# X server with a window manager (bench/in-x-session.sh), and skips it where none can start.
+# X server with a window manager (scripts/in-x-session.sh), and skips it where none can start.
 function(tevalune_benchmark target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "BUILD_ONLY;X_SESSION" "" "SOURCES;LIBRARIES")
   if(arg_UNPARSED_ARGUMENTS)
@@ -128,7 +139,7 @@ function(tevalune_benchmark target)
     set(launcher)
     set(skip)
     if(arg_X_SESSION)
-      set(launcher ${CMAKE_SOURCE_DIR}/bench/in-x-session.sh)
+      set(launcher ${CMAKE_SOURCE_DIR}/scripts/in-x-session.sh)
       set(skip SKIP_RETURN_CODE 77)
     endif()
     tevalune_add_test(${target}_smoke COMMAND ${launcher} $<TARGET_FILE:${target}>

@@ -41,6 +41,7 @@ constexpr bool ReplyFactsHoldForShortPieces() {
                 const PlayerSide side =
                     left == TGameEngine::Man ? TGameEngine::FirstPlayer : TGameEngine::SecondPlayer;
                 if (!ReplyFacts::PiecesOnlyTakeFrom(side, right, length) ||
+                    !ReplyFacts::ExponentsRiseInThrees(left, right, length) ||
                     !ReplyFacts::NoStarBesideANumber(left, right, length) ||
                     !ReplyFacts::ShiftFactHolds(left, right, length)) {
                     return false;

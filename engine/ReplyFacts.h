@@ -9,10 +9,11 @@
 #include <cstdint>
 
 // The facts of the run table that the computer's reply (ComputerMove.cpp) relies on for its
-// shortcuts, each a test of one piece of a trial at one length. ComputerMove.cpp checks them
-// for short pieces when it compiles; RunValueProofTest proves them at every length, reading
-// them, like ValueOfRun, with a length that stands for a whole class of lengths at once.
-// docs/ENGINE.md names them T1, T3 and S.
+// shortcuts, and the lemma behind them (docs/ENGINE.md), each a test of one piece of a trial at
+// one length. ComputerMove.cpp checks them for short pieces when it compiles; RunValueProofTest
+// proves them at every length, reading them, like ValueOfRun, with a length that stands for a
+// whole class of lengths at once. Each reads the engine's table unless handed another, so that
+// the proof can show it rejecting a wrong one. docs/ENGINE.md names them T1, T2, T3 and S.
 namespace ReplyFacts {
 
 using GameTypes::PlayerSide;
@@ -23,13 +24,23 @@ using GameTypes::SeatCode;
 // run"), and FirstWinInRunTest checks it against ValueOfRun for every run up to 300 seats.
 inline constexpr std::int32_t FirstWinsBefore = RunTable::SeatsPerHalving;
 
+// The engine's table, as the facts read it: runs(left, right, length).
+struct EngineRuns {
+    template <typename Length>
+    constexpr RunValueOf<Length> operator()(SeatCode left, SeatCode right,
+                                            const Length& length) const {
+        return ValueOfRun(left, right, length);
+    }
+};
+
 // T1: a piece of `length` seats beside the side's couple, between `end` and the couple's
 // member, carries a number only of the other side's sign: the pieces can only take from the
 // side that seats the couple.
-template <typename Length>
-constexpr bool PiecesOnlyTakeFrom(PlayerSide side, SeatCode end, const Length& length) {
-    for (const auto& piece : {ValueOfRun(end, GameTypes::LowerCode(side), length),
-                              ValueOfRun(GameTypes::UpperCode(side), end, length)}) {
+template <typename Length, typename Runs = EngineRuns>
+constexpr bool PiecesOnlyTakeFrom(PlayerSide side, SeatCode end, const Length& length,
+                                  const Runs& runs = {}) {
+    for (const auto& piece : {runs(end, GameTypes::LowerCode(side), length),
+                              runs(GameTypes::UpperCode(side), end, length)}) {
         if (piece.hasTerm && piece.term.sign != -GameTypes::SignFor(side)) {
             return false;
         }
@@ -37,10 +48,36 @@ constexpr bool PiecesOnlyTakeFrom(PlayerSide side, SeatCode end, const Length& l
     return true;
 }
 
+// T2: between a man and a woman, a piece of one seat or more carries no number exactly when
+// its length is one past a multiple of SeatsPerHalving; its exponent never falls as it grows,
+// and SeatsPerHalving lengths in a row share one (the first of them carries none). So the
+// next length that carries a number has the same exponent one seat on, in the same group,
+// and one no smaller two seats on, in the next group.
+template <typename Length, typename Runs = EngineRuns>
+constexpr bool ExponentsRiseInThrees(SeatCode left, SeatCode right, const Length& length,
+                                     const Runs& runs = {}) {
+    if (left == right || length == 0) {
+        return true;
+    }
+    const auto piece = runs(left, right, length);
+    const Length phase = length % RunTable::SeatsPerHalving;
+    if (piece.hasTerm != (phase != 1)) {
+        return false;
+    }
+    if (!piece.hasTerm) {
+        return true;
+    }
+    const bool sameGroup = phase == 2;
+    const auto next = runs(left, right, length + (sameGroup ? 1 : 2));
+    return next.hasTerm && (sameGroup ? next.term.exponent == piece.term.exponent
+                                      : next.term.exponent >= piece.term.exponent);
+}
+
 // T3: a run that carries a number has no star.
-template <typename Length>
-constexpr bool NoStarBesideANumber(SeatCode left, SeatCode right, const Length& length) {
-    const auto run = ValueOfRun(left, right, length);
+template <typename Length, typename Runs = EngineRuns>
+constexpr bool NoStarBesideANumber(SeatCode left, SeatCode right, const Length& length,
+                                   const Runs& runs = {}) {
+    const auto run = runs(left, right, length);
     return !(run.hasTerm && run.star);
 }
 
@@ -48,13 +85,14 @@ constexpr bool NoStarBesideANumber(SeatCode left, SeatCode right, const Length& 
 // number and the other star; between a man and a woman, half the number, or still none and
 // the other star. An empty piece between a man and a woman is left out: it would lie at an
 // end of the run that the rule bars.
-template <typename Length>
-constexpr bool ShiftFactHolds(SeatCode left, SeatCode right, const Length& length) {
+template <typename Length, typename Runs = EngineRuns>
+constexpr bool ShiftFactHolds(SeatCode left, SeatCode right, const Length& length,
+                              const Runs& runs = {}) {
     if (left != right && length == 0) {
         return true;
     }
-    const auto shorter = ValueOfRun(left, right, length);
-    const auto longer = ValueOfRun(left, right, length + FirstWinsBefore);
+    const auto shorter = runs(left, right, length);
+    const auto longer = runs(left, right, length + FirstWinsBefore);
     if (shorter.hasTerm || longer.hasTerm) {
         return shorter.hasTerm && longer.hasTerm && !longer.star &&
                longer.term.exponent == shorter.term.exponent + 1;

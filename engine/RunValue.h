@@ -20,6 +20,12 @@
 // (CanSeatCouple) defines on one run. Each is written once, as a template over the length's
 // type: the engine reads them with std::int32_t, and RunValueProofTest hands them a length
 // that stands for 6q + r at every q at once, and so proves this very code at every length.
+//
+// That proof reads the table at 64 bits and through its length for every period, never at 32
+// bits, so the table (and ReplyFacts.h) never branches on its length's type, and does with a
+// length only what that length answers alike for every period: sums and differences with
+// whole numbers and with other lengths, products by whole numbers, / and % by divisors of
+// Period, and comparisons whose answer does not change with q. Any other question, it rejects.
 namespace RunTable {
 
 using GameTypes::SeatCode;

@@ -6,6 +6,7 @@
 // the very boundary that search finds.
 
 #include "TableGeometry.h"
+#include "TableZones.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -13,38 +14,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
+#include <numbers>
 
 namespace {
 
-const double Pi = 4.0 * std::atan(1.0);
-
-// The direction of (X, Y) from the centre, counter-clockwise from the right, in [0, 2*pi];
-// NaN at the centre itself, which has no direction.
-double Direction(std::int32_t X, std::int32_t Y) {
-    const double x = double(X) - 300.0;
-    const double y = 300.0 - double(Y);
-    const double r = std::sqrt(x * x + y * y);
-    if (r == 0.0) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const double angle = std::acos(x / r);
-    return y < 0 ? 2.0 * Pi - angle : angle;
-}
-
-bool InZone(double angle, std::int64_t i, std::int32_t n) {
-    return angle < 2.0 * Pi * (double(i) + 0.5) / n && 2.0 * Pi * (double(i) - 0.5) / n < angle;
-}
-
-// Zone by zone, in increasing order, the first whose open interval holds the direction.
-std::int32_t SearchZones(double angle, std::int32_t n) {
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (InZone(angle, i, n)) {
-            return i;
-        }
-    }
-    return -1;
-}
+using TableZones::InZone;
 
 [[noreturn]] void Fail(std::int32_t X, std::int32_t Y, std::int32_t n, std::int32_t got,
                        std::int32_t expected) {
@@ -72,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                // edges and the right-hand end of the table lie exactly on pixels
         const std::int32_t d = input.ConsumeIntegralInRange<std::int32_t>(-1000, 1000);
         const int line = input.ConsumeIntegralInRange<int>(0, 3);
-        X = 300 + (line == 1 ? 0 : d);
-        Y = 300 - (line == 0 ? 0 : line == 3 ? -d : d);
+        X = TableZones::CentreX + (line == 1 ? 0 : d);
+        Y = TableZones::CentreY - (line == 0 ? 0 : line == 3 ? -d : d);
         break;
     }
     }
@@ -83,9 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail(X, Y, n, got, -1);
     }
 
-    const double angle = Direction(X, Y);
     if (n <= (1 << 16)) {
-        const std::int32_t expected = SearchZones(angle, n);
+        const std::int32_t expected = TableZones::BoundaryBySearch(X, Y, n);
         if (got != expected) {
             Fail(X, Y, n, got, expected);
         }
@@ -93,11 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Too many zones to walk: the answer must hold the direction, and -1 is right only when
     // no zone around the direction's estimated place holds it (zones never overlap).
+    const double angle = TableZones::Direction(X, Y);
     if (got >= 0 && !InZone(angle, got, n)) {
         Fail(X, Y, n, got, -2);
     }
     if (got == -1 && !std::isnan(angle)) {
-        const auto estimate = static_cast<std::int64_t>(std::floor(angle * n / (2.0 * Pi)));
+        const auto estimate =
+            static_cast<std::int64_t>(std::floor(angle * n / (2.0 * std::numbers::pi)));
         for (std::int64_t i = estimate - 2; i <= estimate + 2; ++i) {
             if (i >= 0 && i < n && InZone(angle, i, n)) {
                 Fail(X, Y, n, got, static_cast<std::int32_t>(i));

@@ -3,18 +3,21 @@
 
 // Random games on random tables: every placement the engine allows is one the rules allow,
 // the seats keep the shape the rules give them, the position value and the moves found are
-// those of the referee, and the computer's search leaves the seats as it found them.
+// those of the model of the game, and the computer's search leaves the seats as it found them.
 
-#include "Referee.h"
+#include "Decimal.h"
+#include "PositionText.h"
+#include "Rules.h"
 #include "TGameEngine.h"
+#include "Values.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -32,33 +35,23 @@ void Expect(bool holds, const char* what) {
     }
 }
 
-Referee::Table SeatsOf(const TGameEngine& engine) {
-    return Referee::Table(engine.Seats.get(), engine.Seats.get() + engine.SeatCount);
-}
-
-// The referee's table, and for every occupied seat the couple it belongs to.
+// The model's table, and the couple every occupied seat belongs to.
 struct Game {
-    Referee::Table seats;
-    std::vector<int> couple;
-    int couples = 0;
+    std::string seats;
+    Model::Ledger couples;
 
     void Seat(int b, bool firstPlayer) {
-        Referee::Place(seats, b, firstPlayer);
-        couple[b - 1] = couple[b] = ++couples;
+        seats = Model::Seated(seats, b, firstPlayer);
+        couples.Seat(b);
     }
 };
 
 void CheckShape(const TGameEngine& engine, const Game& game) {
-    const int n = engine.SeatCount;
-    const Referee::Table seats = SeatsOf(engine);
+    const std::string seats = PositionText(engine);
     Expect(seats == game.seats, "the seats are those of the placements made");
-    Expect(seats[0] == Referee::Woman && seats[n - 1] == Referee::Man, "the opening couple stays");
-    for (int i = 0; i + 1 < n; ++i) {
-        const bool mixed = seats[i] != Referee::Empty && seats[i + 1] != Referee::Empty &&
-                           seats[i] != seats[i + 1];
-        if (mixed && game.couple[i] != game.couple[i + 1]) {
-            Fail("a man beside a woman of another couple at seat", i, -1);
-        }
+    Expect(seats.front() == 'W' && seats.back() == 'M', "the opening couple stays");
+    if (const std::optional<int> i = Model::StrangersSideBySide(seats, game.couples)) {
+        Fail("a man beside a woman of another couple at seat", *i, -1);
     }
 }
 
@@ -66,16 +59,23 @@ void CheckValue(TGameEngine& engine, const Game& game) {
     double value = 12.5; // stale outputs must be reset by the evaluation
     bool star = true;
     const std::int32_t result = engine.EvaluatePosition(engine.SeatCount, value, star);
-    const Referee::Value expected = Referee::Evaluate(game.seats);
-    if (value != expected.AsDouble()) {
-        Fail("value, in units of 2^-52", static_cast<long long>(std::ldexp(value, Referee::Scale)),
-             expected.units);
+    const Model::PositionValue expected = Model::ValueOf(game.seats);
+    const int sign = expected.number.Sign();
+    if (engine.PositionValue().Sign() != sign) {
+        Fail("the sign of the value", engine.PositionValue().Sign(), sign);
     }
+    Expect(Model::IsNearestDouble(expected.number, value), "the value is the nearest double");
+    const Model::DecimalText digits =
+        Model::Rounded(Model::ExactDecimal(expected.number), 15, Model::Ties::ToEven);
+    const DecimalDigits shown = engine.PositionValue().Decimal(15);
+    Expect(shown.digits == digits.digits && shown.exponent10 == digits.exponent10 &&
+               shown.negative == digits.negative,
+           "the value's fifteen digits");
     if (star != expected.star) {
         Fail("star", star, expected.star);
     }
-    if (result != (expected.anyEmpty ? -1 : 0)) {
-        Fail("evaluation result", result, expected.anyEmpty ? -1 : 0);
+    if (result != (expected.anyRun ? -1 : 0)) {
+        Fail("evaluation result", result, expected.anyRun ? -1 : 0);
     }
 }
 
@@ -83,11 +83,11 @@ void CheckValue(TGameEngine& engine, const Game& game) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    // Mostly tables whose values the referee keeps exactly; now and then a larger one, where
-    // only the rules and the shape of the seats are checked.
+    // Mostly small tables, whose games run to their end in a short input; now and then a
+    // longer one.
     const bool large = input.ConsumeIntegralInRange<int>(0, 7) == 0;
-    const int n = large ? input.ConsumeIntegralInRange<int>(Referee::MaxSeats + 1, 600)
-                        : input.ConsumeIntegralInRange<int>(3, Referee::MaxSeats);
+    const int n = large ? input.ConsumeIntegralInRange<int>(150, 600)
+                        : input.ConsumeIntegralInRange<int>(3, 149);
     const bool humanFirst = input.ConsumeBool();
 
     TGameEngine engine;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(engine.Seats[i] == TGameEngine::Empty, "a new table is empty");
     }
     engine.SeatOpeningCouple(n);
-    Game game{Referee::Opened(n), std::vector<int>(static_cast<std::size_t>(n), 0), 0};
+    Game game{Model::Opened(n), Model::Ledger(n)};
 
     const bool humanIsFirst = engine.HumanSide() == TGameEngine::FirstPlayer;
     Expect(humanIsFirst == humanFirst, "the human's side follows who moves first");
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int b = input.ConsumeIntegralInRange<int>(-2, n + 1);
             const Side side = firstPlayer ? TGameEngine::FirstPlayer : TGameEngine::SecondPlayer;
             const bool allowed = engine.CanSeatCouple(n, b, side);
-            if (allowed != Referee::Legal(game.seats, b, firstPlayer)) {
+            if (allowed != Model::IsLegal(game.seats, b, firstPlayer)) {
                 Fail("CanSeatCouple at boundary", b, !allowed);
             }
             if (allowed) {
@@ -121,21 +121,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1: { // the computer's move, seated as the window seats it
-            const Referee::Table before = SeatsOf(engine);
+            const std::string before = PositionText(engine);
             double value = 0;
             bool star = false;
             const std::int32_t c = engine.ChooseComputerMove(n, value, star);
-            Expect(SeatsOf(engine) == before,
+            Expect(PositionText(engine) == before,
                    "the computer's search leaves the seats as they were");
             const bool computerFirst = !humanFirst;
-            if (!large) {
-                const int expected = Referee::ComputerChoice(game.seats, computerFirst);
-                if (c != expected) {
-                    Fail("ChooseComputerMove", c, expected);
-                }
-            } else if (c >= 1 ? !Referee::Legal(game.seats, c, computerFirst)
-                              : Referee::FirstLegal(game.seats, computerFirst) >= 0) {
-                Fail("ChooseComputerMove, legal or -1 only without a move", c, -1);
+            const int expected = Model::ComputerReply(game.seats, computerFirst).boundary;
+            if (c != expected) {
+                Fail("ChooseComputerMove", c, expected);
             }
             if (c >= 1) {
                 engine.SeatCouple(c, engine.ComputerSide());
@@ -145,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         default: { // the human's first legal boundary
             const std::int32_t h = engine.FindHumanMove(n);
-            const int expected = Referee::FirstLegal(game.seats, humanFirst);
+            const int expected = Model::FirstLegal(game.seats, humanFirst);
             if (h != expected) {
                 Fail("FindHumanMove", h, expected);
             }
@@ -153,9 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         CheckShape(engine, game);
-        if (!large) {
-            CheckValue(engine, game);
-        }
+        CheckValue(engine, game);
     }
     return 0;
 }

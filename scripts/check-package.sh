@@ -11,8 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-id=org.tevalune.Tevalune
-source "$root/tests/e2e/x-session.sh"
+source "$root/scripts/lib/x-session.sh"
 
 app=""
 cleanup() {
@@ -30,6 +29,9 @@ deb="$(scripts/package.sh | tail -n 1)"
 out="$(dirname "$deb")"
 work="$out/check"
 mkdir -p "$work"
+# The package's build tree, where CMake wrote the game's id and the icon's sizes.
+build="$(echo "$out"/tevalune-*/obj-"$(dpkg-architecture -qDEB_HOST_GNU_TYPE)")"
+[ -s "$build/desktop/TEVALUNE_APP_ID" ] || fail "the package's build tree $build names no game id"
 version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
 arch="$(dpkg-architecture -qDEB_HOST_ARCH)"
 [ "$(basename "$deb")" = "tevalune_${version}_$arch.deb" ] ||
@@ -64,11 +66,11 @@ for path in /usr/games/tevalune /usr/share/doc/tevalune/copyright \
   [ -s "$unpacked$path" ] || fail "the package lacks $path"
 done
 [ ! -e "$unpacked/usr/bin" ] || fail "the package puts files in /usr/bin: the game belongs in /usr/games"
-packaging/check-desktop-files.sh "$unpacked/usr/share" "$id"
+packaging/check-desktop-files.sh "$unpacked/usr/share" "$build"
 grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/tevalune/copyright" ||
   fail "the copyright file does not give GPL-3+"
 # Read where the terminal shows no Japanese, the manual page still names each word.
-man="$(LANG= LC_ALL= MANWIDTH=80 man -l "$unpacked/usr/share/man/man6/tevalune.6.gz" 2>&1 |
+man="$(LANG='' LC_ALL='' MANWIDTH=80 man -l "$unpacked/usr/share/man/man6/tevalune.6.gz" 2>&1 |
   tr -s ' \n' '  ')"
 for words in FILES sente gote 'zaseki no kazu'; do
   grep -q "$words" <<<"$man" || fail "the manual page shows no \"$words\" without UTF-8"
@@ -78,9 +80,7 @@ done
 # The unpacked program, started as the menu would start it, shows its window, and gives the
 # window manager its icon in several sizes.
 start_x_session "$work" 1280x1024
-mkdir -p -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$unpacked/usr/games/tevalune" \
-  >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$unpacked/usr/games/tevalune" >"$work/program.log" 2>&1 &
 app=$!
 wid="$(scripts/wait-for-window.sh "$app")" ||
   { cat "$work/program.log"; fail "the unpacked program showed no window"; }
@@ -94,21 +94,14 @@ for i in $(seq 50); do
   sleep 0.1
 done
 # Exactly the sizes app/CMakeLists.txt lists for the window, no more and no fewer.
-window_sizes="$(sed -n 's/^set(TEVALUNE_WINDOW_ICON_SIZES \([0-9 ]*\) CACHE.*/\1/p' app/CMakeLists.txt)"
-[ -n "$window_sizes" ] || fail "app/CMakeLists.txt lists no TEVALUNE_WINDOW_ICON_SIZES"
+window_sizes="$(xargs <"$build/desktop/TEVALUNE_WINDOW_ICON_SIZES")"
+[ -n "$window_sizes" ] || fail "the package's build lists no sizes for the window's icon"
 sorted() { tr ' ' '\n' | grep . | sort -n | tr '\n' ' '; }
 wanted="$(for size in $window_sizes; do printf '%sx%s ' "$size" "$size"; done | sorted)"
 [ "$(sorted <<<"$icon_sizes")" = "$wanted" ] ||
   fail "the window's icon comes in $icon_sizes, not in $wanted"
 echo "check-package: the window's icon comes in $icon_sizes"
-wmctrl -i -c "$wid"
-for i in $(seq 100); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$app" || status=$?
+close_window_and_wait "$wid" "$app" 10 || fail "the unpacked program did not end well"
 app=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "check-package: PASS: lintian clean, contents and menu entry valid, window shown"
 echo "$deb"

@@ -9,26 +9,43 @@
 #   setup.sh --tests    all of that, and what the tests need
 #   setup.sh --windows  only what the Windows check needs: MinGW-w64, Wine, CMake, GoogleTest
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The packages that debian/control's Build-Depends name, each by its name alone (no version,
+# architecture or build profile; the first of alternatives), read without dpkg-dev, which a
+# fresh machine may lack. Not debhelper-compat: only the package's build needs it, and
+# apt-get build-dep installs it below.
+build_depends() {
+  awk '/^Build-Depends:/ { field = 1; sub(/^Build-Depends:/, ""); print; next }
+       field && /^#/ { next }
+       field && /^[ \t]/ { print; next }
+       field { exit }' debian/control |
+    tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' \
+      -e 's/[[:space:]]//g' -e 's/:.*//' |
+    grep -v -e '^$' -e '^debhelper-compat$'
+}
 
 case "${1:-}" in
 --windows)
-  packages=(g++-mingw-w64-x86-64-posix wine64 cmake make libgtest-dev)
+  packages=(g++-mingw-w64-x86-64-posix wine64 cmake make libgtest-dev python3)
   ;;
 *)
-  packages=(
-    g++ make cmake pkg-config
-    libgtest-dev libbenchmark-dev libxcb1-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev librsvg2-bin
-    fonts-dejavu-core fonts-ipafont-gothic fonts-wine
-  )
+  # The package's Build-Depends, and what the build of a developer's machine needs beyond
+  # them: a compiler, and the benchmarks with their X client library.
+  mapfile -t packages < <(build_depends)
+  [ ${#packages[@]} -gt 0 ] ||
+    { echo "setup: no Build-Depends read from debian/control" >&2; exit 1; }
+  packages+=(g++ make pkg-config libbenchmark-dev libxcb1-dev qt6-base-dev-tools)
   if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--tests" ]; then
     packages+=(dpkg-dev)
   fi
   if [ "${1:-}" = "--tests" ]; then
     packages+=(
       clang libclang-rt-14-dev clang-format clang-tidy reuse
-      xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
+      xvfb xdotool openbox wmctrl x11-utils imagemagick python3-pil shellcheck
       desktop-file-utils appstream lintian man-db autopkgtest
+      qt6-wayland
     )
   fi
   ;;
@@ -52,9 +69,8 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
 
-# The package's build needs are read from debian/control itself, so that they are listed once.
+# The package's own build needs, debhelper's version among them, as dpkg-dev reads them.
 if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--tests" ]; then
-  cd "$(dirname "$0")/.."
   if ! dpkg-checkbuilddeps 2>/dev/null; then
     echo "Installing the Build-Depends of debian/control"
     [ $updated = yes ] || $sudo apt-get update -qq

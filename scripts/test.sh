@@ -12,6 +12,7 @@ scripts/setup.sh --tests
 jobs="$(nproc)"
 
 scripts/format-check.sh
+scripts/shell-check.sh
 # Every file states its copyright and licence (COPYING, LICENSES/, .reuse/dep5).
 reuse lint --quiet || { reuse lint | tail -n 20; exit 1; }
 

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh --windows
 
-build=build-windows
+build="build-windows"
 jobs="$(nproc)"
 cmake --preset windows >/dev/null
 if ! cmake --build --preset windows --parallel "$jobs"; then
@@ -32,8 +32,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wineserver" -w
 fi
 
-# Each suite is one CTest test run through Wine. CTest's JUnit report says which ran to a
-# pass; GoogleTest's own XML report, one per suite, gives its counts.
+# Each suite is one CTest test run through Wine; windows-summary.py counts them from CTest's
+# and GoogleTest's reports.
 log="$build/windows-check.log"
 junit="$PWD/$build/windows-check.xml"
 results="$build/gtest-results"
@@ -44,34 +44,9 @@ status=0
 ctest --preset windows --output-junit "$junit" >"$log" 2>&1 || status=$?
 "$wineserver" -w
 
-count() { sed -n "s/.*<testsuites [^>]*\b$1=\"\([0-9]*\)\".*/\1/p" "$2" | head -n 1; }
-summary=""
-total_passed=0
-total_failed=0
-while read -r name result; do
-  [ -n "$name" ] || continue
-  report="$results/$name.xml"
-  note=""
-  if [ -f "$report" ]; then
-    skipped="$(grep -c 'result="skipped"' "$report" || true)"
-    failed="$(count failures "$report")"
-    passed=$(($(count tests "$report") - failed - $(count disabled "$report") - skipped))
-    if [ "$result" != run ] && [ "$failed" -eq 0 ]; then
-      failed=1 note=" (the program failed after its tests)"
-    fi
-    [ "$skipped" -eq 0 ] || note+=" ($skipped skipped)"
-  else
-    passed=0 failed=1 note=" (no GoogleTest report: did not run to the end)"
-  fi
-  summary+="$(printf '  %-22s %s  %d passed, %d failed%s' "$name" \
-    "$([ "$failed" -eq 0 ] && echo 'ok    ' || echo FAILED)" "$passed" "$failed" "$note")"$'\n'
-  total_passed=$((total_passed + passed))
-  total_failed=$((total_failed + failed))
-done <<<"$(sed -n 's/.*<testcase name="\([^"]*\)".* status="\([a-z]*\)".*/\1 \2/p' "$junit" 2>/dev/null)"
-[ -n "$summary" ] || { summary="  no suite ran"$'\n'; total_failed=1; }
-summary+="windows-check: $total_passed passed, $total_failed failed"
-
-if [ "$status" -ne 0 ] || [ "$total_failed" -ne 0 ]; then
+counted=0
+summary="$(scripts/windows-summary.py "$junit" "$results")" || counted=$?
+if [ "$status" -ne 0 ] || [ "$counted" -ne 0 ]; then
   echo "--- output of the failing suites (whole log: $log) ---"
   grep -E '^[0-9]+: |Test +#' "$log" | grep -vE '\[ +(OK|RUN) +\]' | tail -n 200
   status=1

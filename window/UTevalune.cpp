@@ -6,6 +6,7 @@
 #include "BusyCursor.h"
 #include "Conversions.h"
 #include "MessageBox.h"
+#include "ReadingOrder.h"
 #include "ValueLabelFit.h"
 #include "ValueLabels.h"
 
@@ -27,6 +28,7 @@ static_assert(TableGeometry::NoBoundary == TGameEngine::NoBoundary);
 TForm1::TForm1(QWidget* owner) : TForm(owner) {
     setupUi(this);
     ApplyDesignedFonts();
+    PutChildrenInReadingOrder(*Panel1);
     OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         FormMouseDown(sender, button, shift, x, y);
     };
@@ -54,7 +56,7 @@ void TForm1::Button1Click(QObject*) {
     } catch (const std::bad_alloc&) {
         // The game in progress is still there, untouched; only the picture was cleared.
         busy.Release();
-        ShowMessage(QStringLiteral("Not enough memory for a table of %1 seats.").arg(n));
+        ShowMessage(QStringLiteral("%1 席の卓にはメモリが足りません！！").arg(n));
         return;
     }
     DrawSeatLines(n);

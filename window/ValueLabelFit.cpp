@@ -15,7 +15,7 @@
 namespace {
 
 // The client area's designed width: what lies beyond it is hidden when the window opens.
-constexpr int designedClientWidth = 742;
+constexpr int designedClientWidth = TEVALUNE_FORM_WIDTH;
 // The window's own text size: the rules are written at it, so a value is still readable.
 constexpr int readablePixelSize = 11;
 // Condensing further than this makes neighbouring digits touch.
@@ -25,6 +25,7 @@ constexpr int smallestPixelSize = 8;
 
 constexpr const char* designedFontKey = "tevaluneDesignedFont";
 constexpr const char* designedPosKey = "tevaluneDesignedPos";
+constexpr const char* designedNameKey = "tevaluneDesignedName";
 
 struct Size {
     int pixelSize;
@@ -57,12 +58,25 @@ int TextExtent(const QFont& font, const QLabel* label, const QString& text) {
         std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
 }
 
-void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent) {
+// A screen reader hears a named label by its name alone, so the name is the layout's one,
+// which says whose move the label follows and what it shows, followed by the text it shows.
+void NameAfterText(QLabel* label, const QString& text) {
+    const QString name = label->property(designedNameKey).toString();
+    label->setAccessibleName(text.isEmpty() ? name : name + u' ' + text);
+}
+
+void SetValueText(QLabel* label, const QFont& font, const QString& text, int extent,
+                  bool shownWhole) {
     label->setFont(font);
     SetCaption(label, text);
     label->resize(std::max(label->width(), extent), label->height());
-    label->setToolTip(text);
-    label->setAccessibleName(text);
+    label->setToolTip(shownWhole ? QString() : text);
+    NameAfterText(label, text);
+}
+
+void SetStarText(QLabel* label, const QString& text) {
+    SetCaption(label, text);
+    NameAfterText(label, text);
 }
 
 } // namespace
@@ -70,8 +84,10 @@ void SetValueText(QLabel* label, const QFont& font, const QString& text, int ext
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel) {
     valueLabel->setProperty(designedFontKey, valueLabel->font());
     starLabel->setProperty(designedPosKey, starLabel->pos());
-    valueLabel->setToolTip(valueLabel->text());
-    valueLabel->setAccessibleName(valueLabel->text());
+    for (QLabel* label : {valueLabel, starLabel}) {
+        label->setProperty(designedNameKey, label->accessibleName());
+        NameAfterText(label, label->text());
+    }
 }
 
 void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
@@ -83,8 +99,8 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
     // The value label's caption is set before its star's.
     const int designedExtent = TextExtent(designed, valueLabel, value);
     if (left + designedExtent <= starAt.x()) {
-        SetValueText(valueLabel, designed, value, designedExtent);
-        SetCaption(starLabel, star);
+        SetValueText(valueLabel, designed, value, designedExtent, true);
+        SetStarText(starLabel, star);
         starLabel->move(starAt);
         return;
     }
@@ -104,7 +120,9 @@ void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
             break;
         }
     }
-    SetValueText(valueLabel, font, value, extent);
-    SetCaption(starLabel, star);
+    // At its designed size the value shows whole: it is condensed only once it is smaller,
+    // and cut only at the smallest size.
+    SetValueText(valueLabel, font, value, extent, font.pixelSize() == designed.pixelSize());
+    SetStarText(starLabel, star);
     starLabel->move(valueLabel->x() + valueLabel->width(), starAt.y());
 }

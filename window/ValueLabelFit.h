@@ -15,11 +15,13 @@ class QLabel;
 // down to the window's own text size, then condensed, and only then smaller still, so that
 // even the longest value the general format writes shows whole.
 
-// Records the designed font of the value label and the designed place of the star label;
-// call once, after the designed fonts are applied.
+// Records the designed font of the value label, the designed place of the star label and
+// the designed accessible names of both; call once, after the designed fonts are applied.
 void KeepDesignedValueLayout(QLabel* valueLabel, QLabel* starLabel);
 
-// Shows the two texts, the value's first; the value label also gives its whole text as
-// tooltip and accessible name, since a condensed or small value may be hard to read.
+// Shows the two texts, the value's first. Each label's accessible name is its designed one
+// followed by the text it shows, if any. The value label gives its whole text as tooltip only
+// where the value is written smaller or condensed, or passes the edge all the same, since it
+// may then be hard to read: over a value in full view a tooltip would only hide the other row.
 void ShowValueTexts(QLabel* valueLabel, QLabel* starLabel, const QString& value,
                     const QString& star);

@@ -1,22 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's icon offers exactly the sizes the build lists for it, each drawn, and comes
-// once the window has painted: one size alone would leave the title bar or the window
+// The window's icon offers exactly the sizes the build lists for it, each drawn, from the
+// 16 pixels of a title bar to the 64 of a window switcher, and the game's window gets it once
+// it has painted its first frame: one size alone would leave the title bar or the window
 // switcher a blurred picture, and the largest sizes, or the icon before the first frame,
 // would cost start-up time.
 #include "WindowIcon.h"
+#include "GameWindow.h"
 #include "TestMain.h"
+#include "UTevalune.h"
 
 #include <QApplication>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QSize>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +44,49 @@ QList<QSize> ListedSizes() {
     return sizes;
 }
 
+// What the game's window shows as its icon at its first paint, right after that frame, and
+// once it has one.
+class IconWatch : public QObject {
+public:
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+    bool iconAfterFirstFrame = false;
+    QList<QSize> sizesLater;
+
+    // The application's filters see an event before the filters of the object it is for.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || painted || Form1 == nullptr || widget == nullptr ||
+            widget->window() != Form1) {
+            return false;
+        }
+        painted = true;
+        iconAtFirstPaint = HasIcon();
+        // Queued now, so it runs before anything queued while the frame is painted.
+        QMetaObject::invokeMethod(
+            this, [this] { iconAfterFirstFrame = HasIcon(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+    // Waits for the first frame and the icon, then closes the window, which ends its message
+    // loop.
+    void CloseOnceIconed() {
+        if (painted && HasIcon()) {
+            sizesLater = SortedSizes(Form1->windowIcon());
+            Form1->close();
+        } else if (waited_++ < 500) {
+            QTimer::singleShot(10, this, [this] { CloseOnceIconed(); });
+        } else if (Form1 != nullptr) {
+            Form1->close();
+        }
+    }
+
+private:
+    static bool HasIcon() { return !Form1->windowIcon().isNull(); }
+
+    int waited_ = 0;
+};
+
 } // namespace
 
 class WindowIconTest : public QObject {
@@ -47,16 +95,26 @@ class WindowIconTest : public QObject {
 private slots:
     void offersTheListedSizes() { QCOMPARE(SortedSizes(WindowIcon()), ListedSizes()); }
 
-    // None before the window is shown, the whole icon once it has painted.
-    void comesWithTheFirstFrame() {
+    void spansTitleBarToWindowSwitcher() {
+        const QList<QSize> sizes = SortedSizes(WindowIcon());
+        QVERIFY(!sizes.isEmpty());
+        QCOMPARE(sizes.first(), QSize(16, 16));
+        QCOMPARE(sizes.last(), QSize(64, 64));
+    }
+
+    // The game's window as the program runs it: no icon while its first frame is painted,
+    // the whole icon soon after.
+    void comesAfterTheGameWindowsFirstFrame() {
         QApplication::setWindowIcon(QIcon());
-        QWidget window;
-        SetWindowIconAfterFirstFrame(window);
-        QCoreApplication::processEvents();
-        QVERIFY(window.windowIcon().isNull());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(SortedSizes(window.windowIcon()), ListedSizes());
+        IconWatch watch;
+        qApp->installEventFilter(&watch);
+        QTimer::singleShot(0, &watch, [&watch] { watch.CloseOnceIconed(); });
+        RunGameWindow();
+        qApp->removeEventFilter(&watch);
+        QVERIFY2(watch.painted, "the window never painted");
+        QVERIFY2(!watch.iconAtFirstPaint, "the icon was set before the first frame");
+        QVERIFY2(!watch.iconAfterFirstFrame, "the icon was set while the first frame was painted");
+        QCOMPARE(watch.sizesLater, ListedSizes());
     }
 
     void eachSizeIsDrawn_data() {

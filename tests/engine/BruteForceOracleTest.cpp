@@ -3,6 +3,7 @@
 
 #include "BruteForceSolver.h"
 #include "PositionText.h"
+#include "Rules.h"
 #include "TGameEngine.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ TEST(BruteForceSolverTest, AgreesWithSmallTablesWorkedByHand) {
     // can move; the second player's move at 2 leaves the first player nothing.
     EXPECT_TRUE(solver.MoverWins("W....M", true));
     EXPECT_TRUE(solver.MoverWins("W....M", false));
-    EXPECT_EQ(BruteForceSolver::LegalBoundaries("W....M", true), (std::vector<int>{3}));
-    EXPECT_EQ(BruteForceSolver::LegalBoundaries("W....M", false), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(Model::LegalBoundaries("W....M", true), (std::vector<int>{3}));
+    EXPECT_EQ(Model::LegalBoundaries("W....M", false), (std::vector<int>{2, 3, 4}));
 }
 
 // The side that wins with best play, as the position value reads: a value of a side's sign
@@ -84,8 +85,7 @@ TEST_P(BruteForceOracleTest, EngineAgreesWithTheSolverEverywhere) {
             engine.HumanFirst = firstToMove ? 0 : 1;
             std::int32_t expected = solver.FirstWinningBoundary(position, firstToMove);
             if (expected == -1) {
-                const std::vector<int> legal =
-                    BruteForceSolver::LegalBoundaries(position, firstToMove);
+                const std::vector<int> legal = Model::LegalBoundaries(position, firstToMove);
                 expected = legal.empty() ? -1 : legal.front();
             }
             double moveValue = 7.25;

@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tevalune authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BruteForceSolver.h"
-#include "DyadicOracle.h"
+#include "CaseName.h"
+#include "Decimal.h"
 #include "PositionText.h"
-#include "RunShare.h"
+#include "Rules.h"
 #include "TGameEngine.h"
+#include "Values.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,109 +23,25 @@ namespace {
 
 // Positions are written as in SeatText.h: seat 0 first, W, M or a dot.
 
-template <typename Visit> void ForEachRun(const std::string& seats, Visit visit) {
-    const int n = static_cast<int>(seats.size());
-    for (int i = 1; i < n; ++i) {
-        if (seats[i] != '.') {
-            continue;
-        }
-        const int start = i;
-        while (seats[i] == '.') {
-            ++i;
-        }
-        visit(TestRules::ShareOfRun(TestRules::SeatCodeOf(seats[start - 1]),
-                                    TestRules::SeatCodeOf(seats[i]), i - start));
-    }
-}
+using Model::ExactBinary;
 
-// The value as the rules first put it: a double sum in seat order.
-struct DoubleValue {
-    int result = 0;
-    double value = 0.0;
-    bool star = false;
-};
-
-DoubleValue DoubleEvaluation(const std::string& seats) {
-    DoubleValue v;
-    ForEachRun(seats, [&v](const TestRules::RunShare& part) {
-        v.result = -1;
-        v.star = v.star != part.star;
-        if (part.sign != 0) {
-            v.value += part.sign * std::ldexp(1.0, -part.exponent);
+// The value as the rules first put it: a double sum in seat order, which loses small terms.
+double SeatOrderDoubleSum(const std::string& seats) {
+    double sum = 0.0;
+    Model::ForEachRunShare(seats, [&sum](const TestRules::RunShare& share) {
+        if (share.sign != 0) {
+            sum += share.sign * std::ldexp(1.0, -share.exponent);
         }
     });
-    return v;
+    return sum;
 }
 
-// The same in exact arithmetic.
-struct ExactResult {
-    int result = 0;
-    FixedPoint value;
-    bool star = false;
-};
-
-int ScaleFor(const std::string& seats) {
-    return static_cast<int>(seats.size()) / 3 + 1100;
-}
-
-ExactResult ExactEvaluation(const std::string& seats) {
-    ExactResult v{0, FixedPoint(ScaleFor(seats)), false};
-    ForEachRun(seats, [&v](const TestRules::RunShare& part) {
-        v.result = -1;
-        v.star = v.star != part.star;
-        if (part.sign != 0) {
-            v.value.AddTerm(part.exponent, part.sign);
-        }
-    });
-    return v;
-}
-
-// The computer's choice by the rules: try every legal boundary in increasing order and
-// take the first after which the human, to move, has lost; else the first legal one. The
-// evaluation of the last trial made is kept.
-template <typename Evaluation> struct Choice {
-    int boundary = -1;
-    bool tried = false;
-    Evaluation last;
-};
-
-template <typename Evaluation, typename Evaluate, typename SignOf>
-Choice<Evaluation> ChooseByTrials(const std::string& seats, bool computerFirst, Evaluate evaluate,
-                                  SignOf signOf) {
-    Choice<Evaluation> choice;
-    const int n = static_cast<int>(seats.size());
-    const int winning = computerFirst ? -1 : 1;
-    for (int b = 2; b <= n - 2; ++b) {
-        if (!BruteForceSolver::IsLegal(seats, b, computerFirst)) {
-            continue;
-        }
-        choice.last = evaluate(BruteForceSolver::Seat(seats, b, computerFirst));
-        choice.tried = true;
-        const int sign = signOf(choice.last);
-        if (choice.last.result == -1 && (sign == winning || (sign == 0 && !choice.last.star))) {
-            choice.boundary = b;
-            return choice;
-        }
+ExactBinary ExactOf(const std::vector<DyadicTerm>& terms) {
+    ExactBinary x;
+    for (const DyadicTerm& t : terms) {
+        x += ExactBinary::PowerOfTwo(-t.exponent, t.sign);
     }
-    for (int b = 2; b <= n - 2; ++b) {
-        if (BruteForceSolver::IsLegal(seats, b, computerFirst)) {
-            choice.boundary = b;
-            return choice;
-        }
-    }
-    return choice;
-}
-
-Choice<DoubleValue> DoubleChoice(const std::string& seats, bool computerFirst) {
-    return ChooseByTrials<DoubleValue>(seats, computerFirst, DoubleEvaluation,
-                                       [](const DoubleValue& v) {
-                                           return v.value > 0 ? 1 : v.value < 0 ? -1 : 0;
-                                       });
-}
-
-Choice<ExactResult> ExactChoice(const std::string& seats, bool computerFirst) {
-    return ChooseByTrials<ExactResult>(seats, computerFirst, ExactEvaluation,
-                                       [](const ExactResult& v) { return v.value.Sign(); });
+    return x;
 }
 
 std::string Dots(int count) {
@@ -139,28 +58,29 @@ struct Game {
     std::int32_t Count() const { return static_cast<std::int32_t>(seats.size()); }
 };
 
-// Checks EvaluatePosition and PositionValue against the exact evaluation.
+// Checks EvaluatePosition and PositionValue against the model's value.
 void ExpectExactEvaluation(Game& game) {
-    const ExactResult exact = ExactEvaluation(game.seats);
+    const Model::PositionValue exact = Model::ValueOf(game.seats);
     double value = 99.0;
     bool star = !exact.star;
-    EXPECT_EQ(game.engine.EvaluatePosition(game.Count(), value, star), exact.result);
+    EXPECT_EQ(game.engine.EvaluatePosition(game.Count(), value, star), exact.anyRun ? -1 : 0);
     EXPECT_EQ(star, exact.star);
-    EXPECT_TRUE(IsNearestDouble(exact.value, value)) << value;
+    EXPECT_TRUE(Model::IsNearestDouble(exact.number, value)) << value;
     const ExactValue& v = game.engine.PositionValue();
-    EXPECT_EQ(v.Sign(), exact.value.Sign());
+    EXPECT_EQ(v.Sign(), exact.number.Sign());
     EXPECT_EQ(v.ToDouble(), value);
     constexpr int shownDigits = 15;
-    const ExactDecimalText digits = RoundDecimal(ExactDecimalOf(exact.value), shownDigits);
+    const Model::DecimalText digits =
+        Model::Rounded(Model::ExactDecimal(exact.number), shownDigits, Model::Ties::ToEven);
     const DecimalDigits decimal = v.Decimal(shownDigits);
     EXPECT_EQ(decimal.digits, digits.digits);
     EXPECT_EQ(decimal.exponent10, digits.exponent10);
-    EXPECT_EQ(decimal.negative, exact.value.Sign() < 0);
+    EXPECT_EQ(decimal.negative, exact.number.Sign() < 0);
 }
 
-// Checks ChooseComputerMove against the exact choice by trials; returns its boundary.
+// Checks ChooseComputerMove against the model's reply; returns its boundary.
 int ExpectExactChoice(Game& game, bool computerFirst) {
-    const Choice<ExactResult> exact = ExactChoice(game.seats, computerFirst);
+    const Model::Reply exact = Model::ComputerReply(game.seats, computerFirst);
     double value = 12.5;
     bool star = true;
     const std::int32_t b = game.engine.ChooseComputerMove(game.Count(), value, star);
@@ -168,7 +88,7 @@ int ExpectExactChoice(Game& game, bool computerFirst) {
     EXPECT_EQ(PositionText(game.engine), game.seats) << "the seats must be left as they were";
     if (exact.tried) {
         EXPECT_EQ(star, exact.last.star);
-        EXPECT_TRUE(IsNearestDouble(exact.last.value, value)) << value;
+        EXPECT_TRUE(Model::IsNearestDouble(exact.last.number, value)) << value;
     } else {
         EXPECT_EQ(value, 12.5);
         EXPECT_TRUE(star);
@@ -189,12 +109,17 @@ TEST(ExactPositionTest, ALongTableWhereTheDoubleSumLosesTheLastTerm) {
     EXPECT_TRUE(star);
     const DyadicTerm minusTheValue[] = {{56, -1}};
     EXPECT_EQ(game.engine.PositionValue().SignWith(minusTheValue), 0);
-    EXPECT_EQ(DoubleEvaluation(seats).value, 0.0) << "the fault this guards against";
+    EXPECT_EQ(SeatOrderDoubleSum(seats), 0.0) << "the fault this guards against";
     ExpectExactEvaluation(game);
 
     // After boundary 10 the value would be 2^-54 without a star, a win for the human that
-    // the double sum reads as 0. No boundary wins, so the first legal one is taken.
-    EXPECT_EQ(DoubleChoice(seats, true).boundary, 10);
+    // the double sum reads as 0, a win for the computer. No boundary wins, so the first legal
+    // one is taken.
+    const std::string afterTen = Model::Seated(seats, 10, true);
+    ASSERT_TRUE(Model::IsLegal(seats, 10, true));
+    EXPECT_EQ(Model::ValueOf(afterTen).number, ExactBinary::PowerOfTwo(-54));
+    EXPECT_FALSE(Model::ValueOf(afterTen).star);
+    EXPECT_EQ(SeatOrderDoubleSum(afterTen), 0.0);
     EXPECT_EQ(ExpectExactChoice(game, true), 7);
 }
 
@@ -255,50 +180,10 @@ TEST(ExactPositionTest, ValuesBeyondDoublePrecisionAndRange) {
                 t.sign = -t.sign;
             }
             EXPECT_EQ(game.engine.PositionValue().SignWith(negated), 0);
-            EXPECT_EQ(ExactEvaluation(c.seats).star, c.star);
+            EXPECT_EQ(Model::ValueOf(c.seats).star, c.star);
+            EXPECT_EQ(Model::ValueOf(c.seats).number, ExactOf(c.value));
             ExpectExactChoice(game, computerFirst);
         }
-    }
-}
-
-// A random game of legal moves from the opening, the sides alternating; returns whether
-// the first player is to move.
-bool PlayRandomly(std::string& seats, std::mt19937_64& rng, int moves) {
-    bool firstToMove = false; // the opening couple was the first player's
-    for (int m = 0; m < moves; ++m) {
-        const std::vector<int> legal = BruteForceSolver::LegalBoundaries(seats, firstToMove);
-        if (legal.empty()) {
-            break;
-        }
-        seats = BruteForceSolver::Seat(seats, legal[rng() % legal.size()], firstToMove);
-        firstToMove = !firstToMove;
-    }
-    return firstToMove;
-}
-
-TEST(ExactPositionTest, BelowOneHundredSixtySeatsEverythingEqualsTheDoubleSum) {
-    std::mt19937_64 rng(160);
-    for (int round = 0; round < 1500; ++round) {
-        const int n = 3 + static_cast<int>(rng() % 157);
-        std::string seats = "W" + Dots(n - 2) + "M";
-        const bool computerFirst = PlayRandomly(seats, rng, static_cast<int>(rng() % (n / 2 + 1)));
-        SCOPED_TRACE(seats + (computerFirst ? ", computer first" : ", computer second"));
-        Game game(seats, computerFirst);
-
-        const DoubleValue expected = DoubleEvaluation(seats);
-        double value = 99.0;
-        bool star = !expected.star;
-        EXPECT_EQ(game.engine.EvaluatePosition(n, value, star), expected.result);
-        EXPECT_EQ(value, expected.value);
-        EXPECT_EQ(star, expected.star);
-
-        const Choice<DoubleValue> choice = DoubleChoice(seats, computerFirst);
-        value = 12.5;
-        star = true;
-        EXPECT_EQ(game.engine.ChooseComputerMove(n, value, star), choice.boundary);
-        EXPECT_EQ(PositionText(game.engine), seats);
-        EXPECT_EQ(value, choice.tried ? choice.last.value : 12.5);
-        EXPECT_EQ(star, choice.tried ? choice.last.star : true);
     }
 }
 
@@ -351,31 +236,133 @@ std::string CancellingPosition(std::mt19937_64& rng) {
     return seats + "M";
 }
 
-TEST(ExactPositionTest, LongTablesAgreeWithExactTrialsByTheRules) {
-    std::mt19937_64 rng(187);
-    for (int round = 0; round < 24; ++round) {
-        const std::string seats = CancellingPosition(rng);
-        const bool computerFirst = round % 2 == 0;
-        SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(seats.size()) +
-                     " seats");
-        Game game(seats, computerFirst);
+// How a row makes its positions.
+enum class Generator {
+    RandomGame,     // random legal couples from the opening, the sides taking turns
+    CancellingRuns, // CancellingPosition, the computer first and second in turn
+};
+
+// Up to half the table's seats in moves, so that every fullness is as likely.
+constexpr int UpToHalfTheTable = -1;
+
+struct RandomPositions {
+    const char* name;
+    Generator generator;
+    int fewestSeats; // for RandomGame
+    int mostSeats;
+    int positions;
+    int mostMoves; // random couples before the computer's turn, or UpToHalfTheTable
+    std::uint64_t seed;
+};
+
+std::string Name(const RandomPositions& row) {
+    return row.name;
+}
+
+void PrintTo(const RandomPositions& row, std::ostream* os) {
+    *os << row.name << " (" << row.positions << " positions)";
+}
+
+struct Position {
+    std::string seats;
+    bool computerFirst;
+};
+
+Position Make(const RandomPositions& row, int round, std::mt19937_64& rng) {
+    if (row.generator == Generator::CancellingRuns) {
+        return {CancellingPosition(rng), round % 2 == 0};
+    }
+    const int n =
+        row.fewestSeats +
+        static_cast<int>(rng() % static_cast<std::uint64_t>(row.mostSeats - row.fewestSeats + 1));
+    const int most = row.mostMoves == UpToHalfTheTable ? n / 2 : row.mostMoves;
+    const int moves = static_cast<int>(rng() % static_cast<std::uint64_t>(most + 1));
+    std::string seats = Model::Opened(n);
+    // The opening couple was the first player's.
+    const bool firstToMove = Model::PlayRandomly(seats, false, moves, rng);
+    return {seats, firstToMove};
+}
+
+// What the positions of a row showed, so that the test can tell it covered the cases it is
+// about.
+struct Coverage {
+    std::array<int, 4> endPairs{}; // runs of 2 or more seats by their ends: WW, WM, MW, MM
+    int longestRun = 0;
+    int wins = 0;      // replies that win
+    int fallbacks = 0; // replies that are only the first legal boundary
+
+    void Note(const std::string& seats) {
+        for (std::size_t i = 1; i + 1 < seats.size(); ++i) {
+            if (seats[i] != '.' || seats[i - 1] == '.') {
+                continue;
+            }
+            std::size_t end = i;
+            while (seats[end] == '.') {
+                ++end;
+            }
+            const int length = static_cast<int>(end - i);
+            if (length >= 2) {
+                ++endPairs[(seats[i - 1] == 'W' ? 0u : 2u) + (seats[end] == 'W' ? 0u : 1u)];
+            }
+            longestRun = std::max(longestRun, length);
+        }
+    }
+
+    void Note(const Position& p, const Model::Reply& reply) {
+        if (reply.boundary == -1) {
+            return;
+        }
+        const auto after = Model::ValueOf(Model::Seated(p.seats, reply.boundary, p.computerFirst));
+        ++(Model::WonFor(after, p.computerFirst) ? wins : fallbacks);
+    }
+};
+
+class RandomPositionTest : public testing::TestWithParam<RandomPositions> {};
+
+// Every position is held against the model: its value exactly, to the nearest double and in
+// decimal digits, and the computer's reply with the value of its last trial.
+TEST_P(RandomPositionTest, AgreesWithTheModelTrialByTrial) {
+    const RandomPositions& row = GetParam();
+    std::mt19937_64 rng(row.seed);
+    Coverage coverage;
+    int faults = 0;
+    for (int round = 0; round < row.positions && faults < 5; ++round) {
+        const Position p = Make(row, round, rng);
+        SCOPED_TRACE((p.seats.size() <= 200 ? p.seats
+                                            : std::to_string(p.seats.size()) + " seats, round " +
+                                                  std::to_string(round)) +
+                     (p.computerFirst ? ", computer first" : ", computer second"));
+        coverage.Note(p.seats);
+        coverage.Note(p, Model::ComputerReply(p.seats, p.computerFirst));
+        const bool failedBefore = HasFailure();
+        Game game(p.seats, p.computerFirst);
         ExpectExactEvaluation(game);
-        ExpectExactChoice(game, computerFirst);
+        ExpectExactChoice(game, p.computerFirst);
+        faults += HasFailure() && !failedBefore ? 1 : 0;
+    }
+    // The row reached what it is there for.
+    for (const int runs : coverage.endPairs) {
+        EXPECT_GT(runs, 0) << "runs of each pair of ends";
+    }
+    EXPECT_GT(coverage.wins, 0);
+    EXPECT_GT(coverage.fallbacks, 0);
+    if (row.mostSeats > 1000) {
+        EXPECT_GT(coverage.longestRun, 1000);
     }
 }
 
-TEST(ExactPositionTest, RandomGamesOnLongerTablesAgreeWithExactTrials) {
-    std::mt19937_64 rng(700);
-    for (int round = 0; round < 80; ++round) {
-        const int n = 160 + static_cast<int>(rng() % 540);
-        std::string seats = "W" + Dots(n - 2) + "M";
-        const bool computerFirst = PlayRandomly(seats, rng, static_cast<int>(rng() % 40));
-        SCOPED_TRACE(seats + (computerFirst ? ", computer first" : ", computer second"));
-        Game game(seats, computerFirst);
-        ExpectExactEvaluation(game);
-        ExpectExactChoice(game, computerFirst);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RandomPositionTest,
+    testing::Values(
+        RandomPositions{"SmallGames", Generator::RandomGame, 3, 24, 3000, 12, 24 * 7919},
+        RandomPositions{"MediumGames", Generator::RandomGame, 25, 200, 1000, 60, 200 * 7919},
+        RandomPositions{"LongGames", Generator::RandomGame, 1000, 3000, 60, 12, 3000 * 7919},
+        // Below 160 seats every value is a double, and the double sum in seat order is exact.
+        RandomPositions{"GamesBelow160Seats", Generator::RandomGame, 3, 159, 1500, UpToHalfTheTable,
+                        160},
+        RandomPositions{"GamesOn160To699Seats", Generator::RandomGame, 160, 699, 80, 39, 700},
+        RandomPositions{"LongTablesThatNearlyCancel", Generator::CancellingRuns, 0, 0, 24, 0, 187}),
+    NameOfCase());
 
 TEST(ExactPositionTest, ChoosingAMoveLeavesThePositionValueOfTheLastEvaluation) {
     const std::string seats = "W..MW" + Dots(170) + "MWWM..WM...M";

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ExactValue.h"
-#include "DyadicOracle.h"
+#include "Decimal.h"
+#include "ExactBinary.h"
 #include "ExactSum.h"
 
 #include <gtest/gtest.h>
@@ -32,25 +33,20 @@ Terms Joined(Terms a, const Terms& b) {
     return a;
 }
 
-int LargestExponent(const Terms& terms) {
-    int largest = 0;
-    for (const DyadicTerm& t : terms) {
-        largest = std::max(largest, static_cast<int>(t.exponent));
-    }
-    return largest;
-}
+using Model::ExactBinary;
+using Model::IsNearestDouble;
 
-// Wide enough for every term and for the neighbours of the smallest subnormal.
-FixedPoint OracleOf(const Terms& terms) {
-    FixedPoint exact(std::max(LargestExponent(terms), 1100) + 2);
+ExactBinary OracleOf(const Terms& terms) {
+    ExactBinary exact;
     for (const DyadicTerm& t : terms) {
-        exact.AddTerm(t.exponent, t.sign);
+        exact += ExactBinary::PowerOfTwo(-t.exponent, t.sign);
     }
     return exact;
 }
 
-void ExpectDecimalMatchesExact(const ExactValue& value, const FixedPoint& exact, int n) {
-    const ExactDecimalText expected = RoundDecimal(ExactDecimalOf(exact), std::size_t(n));
+void ExpectDecimalMatchesExact(const ExactValue& value, const ExactBinary& exact, int n) {
+    const Model::DecimalText expected =
+        Model::Rounded(Model::ExactDecimal(exact), std::size_t(n), Model::Ties::ToEven);
     const DecimalDigits actual = value.Decimal(n);
     EXPECT_EQ(actual.negative, exact.Sign() < 0);
     EXPECT_EQ(actual.digits, expected.digits) << n << " digits";
@@ -281,7 +277,8 @@ TEST_F(ExactValueTest, DecimalDigitsAtTheLargestExponentsKeepTheTrueExponent) {
         EXPECT_FALSE(value.IsDouble());
         for (const int n : {1, 8, 15, 17}) {
             // Round the 26 known digits by hand-written rules: none of these is near a tie.
-            const ExactDecimalText expected = RoundDecimal({c.text, c.exponent10}, std::size_t(n));
+            const Model::DecimalText expected = Model::Rounded({c.negative, c.text, c.exponent10},
+                                                               std::size_t(n), Model::Ties::ToEven);
             const DecimalDigits d = value.Decimal(n);
             EXPECT_EQ(d.negative, c.negative);
             EXPECT_EQ(d.digits, expected.digits) << n;
@@ -332,13 +329,11 @@ TEST_F(ExactValueTest, RandomSumsMatchExactArithmetic) {
         const Terms terms = RandomTerms(rng, static_cast<int>(rng() % 25));
         SCOPED_TRACE("round " + std::to_string(round));
         const ExactValue value = Build(terms);
-        const FixedPoint exact = OracleOf(terms);
+        const ExactBinary exact = OracleOf(terms);
         EXPECT_EQ(value.Sign(), exact.Sign());
         const double r = value.ToDouble();
         EXPECT_TRUE(IsNearestDouble(exact, r)) << r;
-        FixedPoint rest = exact;
-        rest.AddDouble(r, -1);
-        EXPECT_EQ(value.IsDouble(), rest.Sign() == 0);
+        EXPECT_EQ(value.IsDouble(), exact == ExactBinary::FromDouble(r));
         ExpectDecimalMatchesExact(value, exact, 15);
         ExpectDecimalMatchesExact(value, exact, 1 + static_cast<int>(rng() % 17));
     }
@@ -408,7 +403,7 @@ TEST_F(ExactValueTest, ASumOutgrowingItsReservationStaysExact) {
     }
     ExactValue value;
     small.Finish(value);
-    const FixedPoint exact = OracleOf(terms);
+    const ExactBinary exact = OracleOf(terms);
     EXPECT_EQ(value.Sign(), exact.Sign());
     EXPECT_TRUE(IsNearestDouble(exact, value.ToDouble()));
     ExpectDecimalMatchesExact(value, exact, 15);

@@ -7,7 +7,7 @@
 // winning one must be among those three. The values come from ValueOfRun and the legal
 // boundaries from CanSeatCouple; the arithmetic is the tests' own.
 
-#include "DyadicOracle.h"
+#include "ExactBinary.h"
 #include "RunValue.h"
 #include "TGameEngine.h"
 
@@ -25,40 +25,28 @@ namespace {
 using G = TGameEngine;
 
 constexpr std::int32_t LongestRun = 300;
-// Room below the least number a piece of a run of LongestRun seats can carry.
-constexpr int Scale = RunTable::Exponent(LongestRun) + 4;
 
-// One legal trial in the run: what its two pieces add, in the computer's favour, and their
-// stars. The gain is summed exactly, then kept as its sign and magnitude for comparing.
+// One legal trial in the run: what its two pieces add, in the computer's favour, exactly, and
+// their stars.
 struct PieceSum {
     std::int32_t left;
-    FixedPoint gain{Scale};
+    Model::ExactBinary gain{};
     bool star = false;
-    int sign = 0;
-    std::vector<std::uint32_t> magnitude{};
 };
 
 void AddPiece(PieceSum& trial, const RunValue& piece, int computerSign) {
     if (piece.hasTerm) {
-        trial.gain.AddTerm(piece.term.exponent, piece.term.sign * computerSign);
+        trial.gain +=
+            Model::ExactBinary::PowerOfTwo(-piece.term.exponent, piece.term.sign * computerSign);
     }
     trial.star = trial.star != piece.star;
 }
 
-// -1, 0 or 1 as the gain of a is below, equal to or above that of b.
-int Compare(const PieceSum& a, const PieceSum& b) {
-    if (a.sign != b.sign || a.sign == 0) {
-        return a.sign < b.sign ? -1 : a.sign > b.sign ? 1 : 0;
-    }
-    const int magnitudes = CompareMagnitudes(a.magnitude, b.magnitude);
-    return a.sign > 0 ? magnitudes : -magnitudes;
-}
-
 bool GainsMore(const PieceSum* a, const PieceSum* b) {
-    return Compare(*a, *b) > 0;
+    return a->gain > b->gain;
 }
 bool GainsAlike(const PieceSum* a, const PieceSum* b) {
-    return Compare(*a, *b) == 0;
+    return a->gain == b->gain;
 }
 
 // A run of `length` seats between `leftEnd` and `rightEnd`, in a table of its own (W, the
@@ -87,8 +75,6 @@ public:
             AddPiece(trial, ValueOfRun(leftEnd, G::LowerCode(side), left), computerSign);
             AddPiece(trial, ValueOfRun(G::UpperCode(side), rightEnd, length_ - 2 - left),
                      computerSign);
-            trial.sign = trial.gain.Sign();
-            trial.magnitude = trial.gain.Magnitude();
             trials.push_back(trial);
         }
         return trials;

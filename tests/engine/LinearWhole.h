@@ -7,7 +7,8 @@
 // once. Handed to the engine's run table (ValueOfRun) as a length 6v + r, it makes the
 // engine's own code answer for every period v together, so that the proof reads the very
 // function the engine plays with. It answers only what holds for every such v: a question
-// whose answer changes with v, or that it cannot answer exactly, is rejected.
+// whose answer changes with v, or that it cannot answer exactly, is rejected. The head of
+// engine/RunValue.h lists what the table may ask of it.
 
 #include "ProofRejection.h"
 
@@ -39,6 +40,12 @@ public:
         return {x.slope_, Held(x.offset_ + Held(k)), x.least_};
     }
     friend LinearWhole operator-(const LinearWhole& x, std::int64_t k) { return x + -Held(k); }
+    // Two lengths read over the same periods, term by term.
+    friend LinearWhole operator+(const LinearWhole& x, const LinearWhole& y) {
+        RequireSamePeriods(x, y);
+        return {Held(x.slope_ + y.slope_), Held(x.offset_ + y.offset_), x.least_};
+    }
+    friend LinearWhole operator-(const LinearWhole& x, const LinearWhole& y) { return x + -1 * y; }
     friend LinearWhole operator*(std::int64_t k, const LinearWhole& x) {
         Require(k >= -Factor && k <= Factor, "a factor beyond the arithmetic here");
         return {Held(k * x.slope_), Held(k * x.offset_), x.least_};
@@ -58,8 +65,8 @@ public:
     // Whether x and y are equal, where the answer is the same for every v: with one slope and
     // one least v they differ by a constant.
     friend bool operator==(const LinearWhole& x, const LinearWhole& y) {
-        Require(x.slope_ == y.slope_ && x.least_ == y.least_,
-                "a comparison of lengths that grow apart");
+        RequireSamePeriods(x, y);
+        Require(x.slope_ == y.slope_, "a comparison of lengths that grow apart");
         return x.offset_ == y.offset_;
     }
 
@@ -72,6 +79,10 @@ public:
         const std::int64_t first = x.First();
         Require(x.slope_ > 0 ? first > k : first < k, [k] { return ComparedWith(k); });
         return x.slope_ > 0 ? std::strong_ordering::greater : std::strong_ordering::less;
+    }
+    // The order of x and y, where it is the same for every v: that of x - y against 0.
+    friend std::strong_ordering operator<=>(const LinearWhole& x, const LinearWhole& y) {
+        return x - y <=> 0;
     }
     friend bool operator==(const LinearWhole& x, std::int64_t k) {
         if (x.slope_ == 0) {
@@ -99,6 +110,10 @@ private:
     static std::int64_t Held(std::int64_t n) {
         Require(n >= -Limit && n <= Limit, "a number beyond the arithmetic here");
         return n;
+    }
+
+    static void RequireSamePeriods(const LinearWhole& x, const LinearWhole& y) {
+        Require(x.least_ == y.least_, "lengths read from different periods on");
     }
 
     static std::string ComparedWith(std::int64_t k) {

@@ -83,15 +83,17 @@ std::vector<std::int32_t> Lengths(std::int32_t from, std::int32_t count) {
 // table of few slots those land within a slot or two of each other. Each round tells a table
 // of two kinds, gives it up to a dozen long kinds of a few lengths with every pair of ends,
 // so that its slots fill and grow twice over, and meets each kind again after others have
-// been placed on its probe path.
+// been placed on its probe path. Every tenth round gives it 36 to 48 long kinds, so that it
+// grows again past 32 of them.
 TEST(RunKindsTest, CountsLongRunsByKindPastTheSlotsItWasGiven) {
     std::mt19937_64 rng(128);
     for (int round = 0; round < 2000; ++round) {
         RunKinds kinds;
         kinds.Reserve(2);
         const auto from = static_cast<std::int32_t>(128 + rng() % 1000);
-        const std::vector<SeatRun> runs =
-            Runs(Lengths(from, static_cast<std::int32_t>(1 + rng() % 3)), 3, rng);
+        const auto lengths =
+            static_cast<std::int32_t>(round % 10 == 0 ? 9 + rng() % 4 : 1 + rng() % 3);
+        const std::vector<SeatRun> runs = Runs(Lengths(from, lengths), 3, rng);
         for (const SeatRun& run : runs) {
             kinds.Note(run);
         }

@@ -8,8 +8,10 @@
 // L every option of a run is a sum of two values already derived. Each value found is a
 // number or a number plus star, and the value of a run follows from its options by the
 // simplicity theorem; a run whose value is of neither form fails the test. The arithmetic
-// here is exact and its own; the only engine code used is the function checked, ValueOfRun.
+// here is exact, the tests' own (model/ExactBinary.h); the only engine code used is the function
+// checked, ValueOfRun.
 // Alone it guards what RunValueProof.h trusts unchecked, deriving values with no table to confirm.
+#include "ExactBinary.h"
 #include "GameCore.h"
 #include "RunValue.h"
 #include "Types.h"
@@ -17,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,113 +33,19 @@ constexpr int MaxLength = 1200;
 // ---- Exact dyadic numbers ----
 
 // A run of L seats is worth at most 2^-((L - 1) / 3) in size where it is not zero, and the
-// simplest number between two values needs at most one bit more than they have. The
-// arithmetic below reports any value it cannot hold, so a wrong estimate fails loudly.
-constexpr int FractionBitsWanted = (MaxLength - 1) / 3 + 2;
-constexpr int FractionLimbs = (FractionBitsWanted + 63) / 64;
-constexpr int FractionBits = 64 * FractionLimbs;
+// simplest number between two values needs at most one bit more than they have. The search
+// for the simplest number stops there, so a wrong estimate fails loudly.
+constexpr int FractionBits = (MaxLength - 1) / 3 + 2;
 
-// A dyadic number as a two's complement integer in units of 2^-FractionBits: fraction limbs
-// least significant first, then one limb for the whole part. Adding two such numbers is
-// exact; a carry out of the whole part is recorded, never wrapped silently.
-class Dyadic {
-public:
-    static constexpr int Limbs = FractionLimbs + 1;
+using Dyadic = Model::ExactBinary;
 
-    // 2^-k, for 0 <= k <= FractionBits; otherwise not representable.
-    static std::optional<Dyadic> PowerOfHalf(int k) {
-        if (k < 0 || k > FractionBits) {
-            return std::nullopt;
-        }
-        Dyadic d;
-        const int bit = FractionBits - k;
-        d.limb_[static_cast<std::size_t>(bit / 64)] = std::uint64_t{1} << (bit % 64);
-        return d;
+// 2^-k, for 0 <= k <= FractionBits; otherwise beyond what a run can be worth.
+std::optional<Dyadic> PowerOfHalf(int k) {
+    if (k < 0 || k > FractionBits) {
+        return std::nullopt;
     }
-
-    bool Overflowed() const { return overflowed_; }
-    bool Negative() const { return (limb_.back() >> 63) != 0; }
-
-    Dyadic operator+(const Dyadic& other) const {
-        Dyadic sum;
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < limb_.size(); ++i) {
-            const std::uint64_t partial = limb_[i] + other.limb_[i];
-            const std::uint64_t total = partial + carry;
-            carry = (partial < limb_[i] || total < partial) ? 1 : 0;
-            sum.limb_[i] = total;
-        }
-        sum.overflowed_ = overflowed_ || other.overflowed_ ||
-                          (Negative() == other.Negative() && sum.Negative() != Negative());
-        return sum;
-    }
-
-    Dyadic operator-() const {
-        Dyadic negated;
-        std::uint64_t carry = 1;
-        for (std::size_t i = 0; i < limb_.size(); ++i) {
-            const std::uint64_t flipped = ~limb_[i];
-            negated.limb_[i] = flipped + carry;
-            carry = (carry != 0 && negated.limb_[i] == 0) ? 1 : 0;
-        }
-        // Only the most negative number is its own negation.
-        negated.overflowed_ = overflowed_ || (Negative() && negated.Negative());
-        return negated;
-    }
-
-    // The largest multiple of 2^-k not above this number (two's complement rounds down).
-    Dyadic FloorTo(int k) const {
-        Dyadic floor = *this;
-        const int cleared = FractionBits - k;
-        for (int i = 0; i < cleared / 64; ++i) {
-            floor.limb_[static_cast<std::size_t>(i)] = 0;
-        }
-        if (cleared % 64 != 0) {
-            floor.limb_[static_cast<std::size_t>(cleared / 64)] &= ~std::uint64_t{0}
-                                                                   << (cleared % 64);
-        }
-        return floor;
-    }
-
-    friend bool operator==(const Dyadic& a, const Dyadic& b) { return a.limb_ == b.limb_; }
-
-    friend std::strong_ordering operator<=>(const Dyadic& a, const Dyadic& b) {
-        const auto wholeA = static_cast<std::int64_t>(a.limb_.back());
-        const auto wholeB = static_cast<std::int64_t>(b.limb_.back());
-        if (wholeA != wholeB) {
-            return wholeA <=> wholeB;
-        }
-        for (std::size_t i = a.limb_.size() - 1; i-- > 0;) {
-            if (a.limb_[i] != b.limb_[i]) {
-                return a.limb_[i] <=> b.limb_[i];
-            }
-        }
-        return std::strong_ordering::equal;
-    }
-
-    // As a sum of powers of two, most significant first, for failure messages.
-    std::string Text() const {
-        if (Negative()) {
-            return "-(" + (-*this).Text() + ")";
-        }
-        std::string text;
-        int terms = 0;
-        for (int bit = Limbs * 64 - 1; bit >= 0; --bit) {
-            if ((limb_[static_cast<std::size_t>(bit / 64)] >> (bit % 64) & 1) == 0) {
-                continue;
-            }
-            if (++terms > 6) {
-                return text + " + ...";
-            }
-            text += (text.empty() ? "2^" : " + 2^") + std::to_string(bit - FractionBits);
-        }
-        return text.empty() ? "0" : text;
-    }
-
-private:
-    std::array<std::uint64_t, Limbs> limb_{};
-    bool overflowed_ = false;
-};
+    return Dyadic::PowerOfTwo(-k);
+}
 
 const Dyadic Zero{};
 
@@ -157,12 +64,6 @@ struct Value {
     std::string Text() const { return number.Text() + (star ? " + *" : ""); }
 };
 
-// How a number compares with another: the sign of a - b, as GameCore.h reads it.
-int Compare(const Dyadic& a, const Dyadic& b) {
-    const std::strong_ordering order = a <=> b;
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
-}
-
 using Extreme = GameCore::Extreme<Dyadic>;
 
 // One end of the set of numbers z that the simplicity theorem looks for.
@@ -179,7 +80,7 @@ struct Bound {
 // than the arithmetic holds.
 std::optional<Dyadic> SimplestAbove(const Bound& lower, const Bound& upper) {
     for (int k = 0; k <= FractionBits; ++k) {
-        const Dyadic unit = *Dyadic::PowerOfHalf(k);
+        const Dyadic unit = *PowerOfHalf(k);
         Dyadic c = lower.at.FloorTo(k);
         if (c < lower.at || !lower.closed) {
             c = c + unit;
@@ -271,10 +172,8 @@ bool MaySitBeside(std::optional<Sex> neighbour, Sex member) {
 using RunTable = std::array<std::array<std::vector<Value>, 2>, 2>;
 
 // The options of one side in a run of the given length, as values of the two runs it leaves.
-// Returns false when one of them overflowed the arithmetic.
-bool CollectOptions(const RunTable& values, Sex leftEnd, Sex rightEnd, int length, const Side& side,
+void CollectOptions(const RunTable& values, Sex leftEnd, Sex rightEnd, int length, const Side& side,
                     Extreme& extreme) {
-    bool held = true;
     for (int j = 1; j + 1 <= length; ++j) {
         const std::optional<Sex> before = j == 1 ? std::optional<Sex>(leftEnd) : std::nullopt;
         const std::optional<Sex> after =
@@ -285,10 +184,8 @@ bool CollectOptions(const RunTable& values, Sex leftEnd, Sex rightEnd, int lengt
         const Value& below = values[leftEnd][side.lower][static_cast<std::size_t>(j - 1)];
         const Value& above = values[side.upper][rightEnd][static_cast<std::size_t>(length - j - 1)];
         const Value option = below + above;
-        held = held && !option.number.Overflowed();
         extreme.Take({option.number, option.star});
     }
-    return held;
 }
 
 GameTypes::SeatCode CodeOf(Sex sex) {
@@ -307,12 +204,10 @@ TEST(RunValueInductionTest, EveryRunFollowsFromTheRulesAndMatchesTheEngine) {
             for (const Sex rightEnd : {Man, Woman}) {
                 Extreme left(1);
                 Extreme right(-1);
-                const bool held =
-                    CollectOptions(values, leftEnd, rightEnd, length, LeftSide, left) &&
-                    CollectOptions(values, leftEnd, rightEnd, length, RightSide, right);
+                CollectOptions(values, leftEnd, rightEnd, length, LeftSide, left);
+                CollectOptions(values, leftEnd, rightEnd, length, RightSide, right);
                 const std::string run = "run of " + std::to_string(length) + " between " +
                                         NameOf(leftEnd) + " and " + NameOf(rightEnd);
-                ASSERT_TRUE(held) << run;
                 std::string why;
                 const std::optional<Value> value = GameValue(left, right, why);
                 ASSERT_TRUE(value.has_value()) << run << ": " << why;
@@ -324,7 +219,7 @@ TEST(RunValueInductionTest, EveryRunFollowsFromTheRulesAndMatchesTheEngine) {
                 const RunValue engine = ValueOfRun(CodeOf(leftEnd), CodeOf(rightEnd), length);
                 Value engineValue{Zero, engine.star};
                 if (engine.hasTerm) {
-                    const std::optional<Dyadic> term = Dyadic::PowerOfHalf(engine.term.exponent);
+                    const std::optional<Dyadic> term = PowerOfHalf(engine.term.exponent);
                     ASSERT_TRUE(term.has_value())
                         << run << ": the engine's 2^-" << engine.term.exponent;
                     ASSERT_TRUE(engine.term.sign == 1 || engine.term.sign == -1) << run;

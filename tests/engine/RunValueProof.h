@@ -15,7 +15,7 @@
 //   another option of that player can be dropped; x + * is confused with x and lies on x's
 //   side of any other number; the simplicity theorem; {x | x} = x + *;
 // - which numbers are simpler (born earlier) than a claimed value: those simpler than +-2^-j
-//   (j >= 1) are the multiples of 2^-(j-1); those simpler than a whole n lie between
+//   (j >= 1) are among the multiples of 2^-(j-1); those simpler than a whole n lie between
 //   -(|n| - 1) and |n| - 1 (1/2 is simpler than 3, but nothing beyond 2 is);
 // - the shape of a family of options f(u) = A * 4^-u + B * 4^(u - q) over the whole u in an
 //   interval [u0, u1], seen by a player who wants d * f large (d = +1 for Left, -1 for Right):
@@ -26,7 +26,11 @@
 //   where both are negative can d * f peak inside; there no member beats each term at its own
 //   best end, d * (A * 4^-u1 + B * 4^(u0 - q));
 // - the small exact arithmetic (ExactFraction.h) and the reading of a table for every period
-//   at once (LinearWhole.h), both of which reject what they cannot answer exactly.
+//   at once (LinearWhole.h), both of which reject what they cannot answer exactly;
+// - that the table, and the reply's facts, never branch on the type of their length: the
+//   proof reads them at 64 bits and through LinearWhole, the engine plays them at 32 bits, and
+//   only by that rule do all three compute the same (the head of engine/RunValue.h lists what
+//   a length answers alike for every period).
 //
 // Derived: every run, of every length and between every pair of ends, is worth what the
 // table says. The table is an input, so wrong ones can be shown rejected; the one proved is
@@ -37,10 +41,11 @@
 // - step: L = 6q + r for each residue r and pair of ends, for all q >= 3 at once. The table is
 //   read at lengths that stand for every period, so every value in it has the form
 //   alpha + beta * 4^-q, and every comparison is certified for all such q.
-// ProveReplyFacts reads the facts of the reply (engine/ReplyFacts.h) the same way, at every
-// length. RunValueProofTest holds the proof to its reach as well: it proves every base run and
-// every step class, each check rejects wrong claims on its own, and the step's best options
-// are those found by listing the couples at small q.
+// Each check reports what it proved, and only that is recorded as proved. ProveReplyFacts
+// reads the facts of the reply (engine/ReplyFacts.h) the same way, at every length, from a
+// table given like the one proved. RunValueProofTest holds the proof to its reach as well: it
+// proves every base run and every step class, each check rejects wrong claims on its own, and
+// the step's best options are those found by listing the couples at small q.
 #pragma once
 
 #include "ExactFraction.h"
@@ -234,10 +239,16 @@ Extreme ListedExtreme(const Table& shorter, Ends ends, std::int64_t length, cons
     return extreme;
 }
 
+inline std::string BaseRun(int length, Ends ends) {
+    return "length " + std::to_string(length) + ", " + NameOf(ends);
+}
+
+// Proves the run worth the claim, and names the run proved.
 template <typename Table>
-void RequireBase(const Table& shorter, Ends ends, int length, const Claim& claim) {
+std::string RequireBase(const Table& shorter, Ends ends, int length, const Claim& claim) {
     RequireValue(claim, ListedExtreme(shorter, ends, length, Left),
                  ListedExtreme(shorter, ends, length, Right));
+    return BaseRun(length, ends);
 }
 
 // ---- Step: L = 6q + r for all q >= FirstPeriod ----
@@ -332,6 +343,21 @@ void AddInnerCouples(const Table& shorter, Ends ends, int r, int rho, const Play
     options.candidates.push_back({{b.Scaled(-2 * fromTop), a.Scaled(2 * fromTop)}, star});
 }
 
+// The best of the candidates for the player, where every bound stays strictly behind it: a
+// couple that a bound only keeps from beating the best may tie it, with another star.
+inline Extreme BestOf(const StepOptions& options, int direction) {
+    Extreme extreme(direction);
+    for (const Option& option : options.candidates) {
+        extreme.Take(option);
+    }
+    for (const Quantity& bound : options.boundsOfTheRest) {
+        Require(extreme.any && direction * Compare(bound, extreme.value) < 0, [&] {
+            return "couples bounded by " + bound.Text() + " may reach the best " + extreme.Text();
+        });
+    }
+    return extreme;
+}
+
 // The player's best couple in every run of 6q + r seats, q >= FirstPeriod, with the shorter
 // runs valued by the table.
 template <typename Table>
@@ -341,52 +367,49 @@ Extreme StepExtreme(const Table& shorter, Ends ends, int r, const Player& player
     for (int rho = 0; rho < 6; ++rho) {
         AddInnerCouples(shorter, ends, r, rho, player, options);
     }
-    Extreme extreme(player.direction);
-    for (const Option& option : options.candidates) {
-        extreme.Take(option);
-    }
-    for (const Quantity& bound : options.boundsOfTheRest) {
-        Require(extreme.any && player.direction * Compare(bound, extreme.value) < 0, [&] {
-            return "couples bounded by " + bound.Text() + " may reach the best " + extreme.Text();
-        });
-    }
-    return extreme;
-}
-
-template <typename Table>
-void RequireStep(const Table& shorter, Ends ends, int r, const Claim& claim) {
-    RequireValue(claim, StepExtreme(shorter, ends, r, Left), StepExtreme(shorter, ends, r, Right));
-}
-
-// ---- The proof ----
-
-inline std::string BaseRun(int length, Ends ends) {
-    return "length " + std::to_string(length) + ", " + NameOf(ends);
+    return BestOf(options, player.direction);
 }
 
 inline std::string StepClass(int r, Ends ends) {
     return "length 6q + " + std::to_string(r) + ", " + NameOf(ends);
 }
 
+// Proves every run of the class worth the claim, and names the class proved.
+template <typename Table>
+std::string RequireStep(const Table& shorter, Ends ends, int r, const Claim& claim) {
+    RequireValue(claim, StepExtreme(shorter, ends, r, Left), StepExtreme(shorter, ends, r, Right));
+    return StepClass(r, ends);
+}
+
+// ---- The proof ----
+
 struct ProofResult {
     int firstBaseLengthRejected = 0; // 0: none
     std::vector<std::string> baseRejections;
     std::vector<std::string> stepRejections;
-    std::set<std::string> baseRunsProved;    // by BaseRun, once its check has passed
-    std::set<std::string> stepClassesProved; // by StepClass, once its check has passed
+    std::set<std::string> baseRunsProved;    // by BaseRun, as RequireBase reports them
+    std::set<std::string> stepClassesProved; // by StepClass, as RequireStep reports them
 };
 
-// Runs the check; records the run as proved only once the check has passed.
+inline void Record(const std::string& what, std::set<std::string>& proved) {
+    proved.insert(what);
+}
+
+inline void Record(const std::vector<std::string>& what, std::set<std::string>& proved) {
+    proved.insert(what.begin(), what.end());
+}
+
+// Runs the check on the run; records what the check reports it proved, and nothing else, so
+// that a check skipped on the way leaves its run unproved.
 template <typename Check>
 bool Holds(Check check, const std::string& run, std::vector<std::string>& rejections,
            std::set<std::string>& proved) {
     try {
-        check();
+        Record(check(), proved);
     } catch (const Rejected& rejected) {
         rejections.push_back(run + ": " + rejected.what());
         return false;
     }
-    proved.insert(run);
     return true;
 }
 
@@ -396,7 +419,7 @@ template <typename Table> ProofResult Prove(const Table& table) {
         for (const Ends ends : AllEnds) {
             const std::string run = BaseRun(length, ends);
             const auto check = [&] {
-                RequireBase(table, ends, length, BaseClaim(table, ends, length));
+                return RequireBase(table, ends, length, BaseClaim(table, ends, length));
             };
             if (!Holds(check, run, result.baseRejections, result.baseRunsProved) &&
                 result.firstBaseLengthRejected == 0) {
@@ -407,7 +430,7 @@ template <typename Table> ProofResult Prove(const Table& table) {
     for (int r = 0; r < 6; ++r) {
         for (const Ends ends : AllEnds) {
             const std::string run = StepClass(r, ends);
-            Holds([&] { RequireStep(table, ends, r, StepClaim(table, ends, r)); }, run,
+            Holds([&] { return RequireStep(table, ends, r, StepClaim(table, ends, r)); }, run,
                   result.stepRejections, result.stepClassesProved);
         }
     }
@@ -424,35 +447,46 @@ inline std::string LengthClass(int r) {
 
 struct FactsResult {
     std::vector<std::string> rejections;
-    std::set<std::string> proved; // "fact, ends, class", once its check has passed
+    std::set<std::string> proved; // "fact, ends, class", as CheckFacts reports them
 };
 
-// T1, T3 and S (engine/ReplyFacts.h) for one pair of ends, every side and these lengths, read
-// through the engine's ValueOfRun.
-template <typename Length> void CheckFacts(Ends ends, const Length& length) {
+// T1, T2, T3 and S (engine/ReplyFacts.h) for one pair of ends, every side and these lengths,
+// read from the table; reports each fact as it is proved.
+template <typename Table, typename Length>
+std::vector<std::string> CheckFacts(const Table& table, Ends ends, const Length& length,
+                                    const std::string& lengths) {
+    const auto runs = [&table](SeatCode lower, SeatCode upper, const auto& runLength) {
+        return table(Ends{lower, upper}, runLength);
+    };
+    std::vector<std::string> proved;
+    const auto prove = [&](const std::string& fact, bool holds, const char* why) {
+        Require(holds, fact + ": " + why);
+        proved.push_back(fact + ", " + NameOf(ends) + ", " + lengths);
+    };
+    bool onlyTake = true;
     for (const GameTypes::PlayerSide side : {GameTypes::FirstPlayer, GameTypes::SecondPlayer}) {
-        Require(ReplyFacts::PiecesOnlyTakeFrom(side, ends.lower, length),
-                "T1: a piece that gives to the side seating the couple");
+        onlyTake = onlyTake && ReplyFacts::PiecesOnlyTakeFrom(side, ends.lower, length, runs);
     }
-    Require(ReplyFacts::NoStarBesideANumber(ends.lower, ends.upper, length),
-            "T3: a star beside a number");
-    Require(ReplyFacts::ShiftFactHolds(ends.lower, ends.upper, length), "S: the shift fact fails");
+    prove("T1", onlyTake, "a piece that gives to the side seating the couple");
+    prove("T2", ReplyFacts::ExponentsRiseInThrees(ends.lower, ends.upper, length, runs),
+          "the numbers do not rise in threes");
+    prove("T3", ReplyFacts::NoStarBesideANumber(ends.lower, ends.upper, length, runs),
+          "a star beside a number");
+    prove("S", ReplyFacts::ShiftFactHolds(ends.lower, ends.upper, length, runs),
+          "the shift fact fails");
+    return proved;
 }
 
-inline FactsResult ProveReplyFacts() {
+template <typename Table> FactsResult ProveReplyFacts(const Table& table) {
     FactsResult result;
     for (const Ends ends : AllEnds) {
         for (int r = -1; r < 6; ++r) {
-            const std::string name = NameOf(ends) + ", " + LengthClass(r);
-            std::vector<std::string> rejections;
+            const std::string lengths = LengthClass(r);
             const auto check = [&] {
-                if (r < 0) {
-                    CheckFacts(ends, std::int64_t{0});
-                } else {
-                    CheckFacts(ends, Lengths(r, FirstNonEmpty(r)));
-                }
+                return r < 0 ? CheckFacts(table, ends, std::int64_t{0}, lengths)
+                             : CheckFacts(table, ends, Lengths(r, FirstNonEmpty(r)), lengths);
             };
-            Holds(check, name, result.rejections, result.proved);
+            Holds(check, NameOf(ends) + ", " + lengths, result.rejections, result.proved);
         }
     }
     return result;

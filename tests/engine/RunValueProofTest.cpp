@@ -4,7 +4,8 @@
 // The proof of the run values (RunValueProof.h) run on the engine's own table, and held to its
 // reach: it proves every base run and every step class, each check rejects wrong claims on
 // its own, the step's best options are those found by listing the couples at small q, and
-// wrong tables are rejected. The reply's facts are proved at every length too.
+// wrong tables are rejected. The reply's facts are proved at every length too, and wrong
+// tables rejected by them.
 #include "RunValueProof.h"
 
 #include <gtest/gtest.h>
@@ -54,18 +55,20 @@ TEST(RunValueProofTest, ProvesEveryBaseRunAndEveryStepClass) {
     EXPECT_EQ(result.stepClassesProved, stepClasses);
 }
 
-// T1, T3 and S hold for every pair of ends at length 0 and in every class 6v + r.
+// T1, T2, T3 and S hold for every pair of ends at length 0 and in every class 6v + r.
 TEST(RunValueProofTest, TheReplysFactsHoldAtEveryLength) {
-    std::set<std::string> classes;
-    for (const Ends ends : AllEnds) {
-        for (int r = -1; r < 6; ++r) {
-            classes.insert(NameOf(ends) + ", " + LengthClass(r));
+    std::set<std::string> facts;
+    for (const char* fact : {"T1", "T2", "T3", "S"}) {
+        for (const Ends ends : AllEnds) {
+            for (int r = -1; r < 6; ++r) {
+                facts.insert(std::string(fact) + ", " + NameOf(ends) + ", " + LengthClass(r));
+            }
         }
     }
-    ASSERT_EQ(classes.size(), 28U);
-    const FactsResult result = ProveReplyFacts();
+    ASSERT_EQ(facts.size(), 4U * 28U);
+    const FactsResult result = ProveReplyFacts(EngineTable{});
     EXPECT_TRUE(result.rejections.empty()) << Lines(result.rejections);
-    EXPECT_EQ(result.proved, classes);
+    EXPECT_EQ(result.proved, facts);
 }
 
 // ---- Each check rejects wrong claims on its own ----
@@ -219,6 +222,88 @@ TEST(RunValueProofTest, ExactFractionsRejectWhatTheyCannotHold) {
     EXPECT_THROW(Fraction::PowerOfTwo(-Fraction::MaxShift - 1), Rejected);
 }
 
+// ---- Orders certified for every q ----
+
+Quantity Value(int alphaExponent, int betaSign, int betaExponent) {
+    return {Fraction::PowerOfTwo(alphaExponent),
+            Fraction::PowerOfTwo(betaExponent).Signed(betaSign)};
+}
+
+struct CompareCase {
+    const char* name;
+    Quantity a;
+    Quantity b;
+    std::optional<int> sign; // of a - b at every q >= 3; none: refused
+};
+
+void PrintTo(const CompareCase& c, std::ostream* os) {
+    *os << c.a.Text() << " against " << c.b.Text();
+}
+
+class CompareTest : public testing::TestWithParam<CompareCase> {};
+
+// An order is certified only where it holds from q = 3 on: 1/4 - c * 4^-q is positive at
+// every q >= 3 for c = 8, and for c = 16, 32 and 512 is 0 or negative at q = 3 (up to q = 5
+// for 512), positive further on.
+TEST_P(CompareTest, CertifiesOnlyAnOrderThatHoldsFromTheFirstPeriod) {
+    const CompareCase& c = GetParam();
+    if (c.sign) {
+        EXPECT_EQ(Compare(c.a, c.b), *c.sign);
+    } else {
+        EXPECT_THROW(static_cast<void>(Compare(c.a, c.b)), Rejected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CompareTest,
+    testing::Values(
+        CompareCase{"QuarterAboveEightPerPeriod", Value(-2, -1, 3), {}, 1},
+        CompareCase{"ZeroBelowAQuarterLessEightPerPeriod", {}, Value(-2, -1, 3), -1},
+        CompareCase{"QuarterTiesSixteenPerPeriodAtThree", Value(-2, -1, 4), {}, {}},
+        CompareCase{"QuarterBelowThirtyTwoPerPeriodAtThree", Value(-2, -1, 5), {}, {}},
+        CompareCase{"QuarterBelowFiveHundredTwelvePerPeriodUpToFive", Value(-2, -1, 9), {}, {}},
+        CompareCase{"EqualAlphasOrderedByTheirBetas", Value(-2, -1, 3), Value(-2, -1, 4), 1}),
+    [](const testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
+
+struct BoundCase {
+    const char* name;
+    int direction;
+    std::vector<Option> candidates;
+    std::vector<Quantity> bounds;
+    bool certified;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BestOfTest : public testing::TestWithParam<BoundCase> {};
+
+// The best of a player's candidates is certified only where every bound of the other couples
+// stays strictly behind it, for the player.
+TEST_P(BestOfTest, CertifiesTheBestOnlyWithEveryBoundStrictlyBehind) {
+    const BoundCase& c = GetParam();
+    StepOptions options{c.candidates, c.bounds};
+    if (c.certified) {
+        const Extreme best = BestOf(options, c.direction);
+        EXPECT_TRUE(best.any);
+        EXPECT_EQ(best.value, c.candidates.front().value);
+    } else {
+        EXPECT_THROW(static_cast<void>(BestOf(options, c.direction)), Rejected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, BestOfTest,
+    testing::Values(
+        BoundCase{"LeftsBoundBehind", 1, {{Constant(1, -1)}}, {Constant(1, -2)}, true},
+        BoundCase{"LeftsBoundTyingTheBest", 1, {{Constant(1, -1)}}, {Constant(1, -1)}, false},
+        BoundCase{"LeftsBoundAhead", 1, {{Constant(1, -1)}}, {Constant(1, 0)}, false},
+        BoundCase{"RightsBoundBehind", -1, {{Constant(-1, -1)}}, {Constant(-1, -2)}, true},
+        BoundCase{"RightsBoundTyingTheBest", -1, {{Constant(-1, -1)}}, {Constant(-1, -1)}, false},
+        BoundCase{"ABoundAndNoCandidate", 1, {}, {Constant(1, -1)}, false}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
 std::int64_t At(const LinearWhole& x, std::int64_t v) {
     return x.Slope() * v + x.Offset();
 }
@@ -273,17 +358,51 @@ TEST(RunValueProofTest, ALengthForEveryPeriodAnswersWhatHoldsAtEveryPeriod) {
     }
 }
 
+// Two lengths read over the same periods add and subtract at every v, and compare where the
+// order is the same at every v; over different periods they are refused.
+TEST(RunValueProofTest, TwoLengthsForEveryPeriodAddAndCompareAsAtEveryPeriod) {
+    for (int least : {0, 1, 3}) {
+        for (int offset = -20; offset <= 20; ++offset) {
+            for (const std::int64_t slope : {0, 6, 12}) {
+                const LinearWhole x(6, 0, least);
+                const LinearWhole y(slope, offset, least);
+                const std::string name = "6v against " + std::to_string(slope) + "v + " +
+                                         std::to_string(offset) + ", v >= " + std::to_string(least);
+                for (std::int64_t v = least; v <= least + 40; ++v) {
+                    EXPECT_EQ(At(x + y, v), At(x, v) + At(y, v)) << name << " at " << v;
+                    EXPECT_EQ(At(x - y, v), At(x, v) - At(y, v)) << name << " at " << v;
+                }
+                bool oneOrder = true;
+                for (std::int64_t v = least; v <= least + 40; ++v) {
+                    oneOrder =
+                        oneOrder && (At(x, v) <=> At(y, v)) == (At(x, least) <=> At(y, least));
+                }
+                if (oneOrder) {
+                    EXPECT_TRUE((x <=> y) == (At(x, least) <=> At(y, least))) << name;
+                } else {
+                    EXPECT_THROW(static_cast<void>(x <=> y), Rejected) << name;
+                }
+                const LinearWhole later(slope, offset, least + 1);
+                EXPECT_THROW(static_cast<void>(x + later), Rejected) << name;
+                EXPECT_THROW(static_cast<void>(x <=> later), Rejected) << name;
+            }
+        }
+    }
+}
+
 // ---- Wrong tables are rejected ----
 
 enum class Kind { SameEnds, UnequalEnds };
 
 // What a class of lengths mod 6 of a wrong table gives: a star or not, and a number or not,
-// its exponent shifted from the engine's Exponent, and its sign where a woman is below.
+// its exponent shifted from the engine's Exponent (by exponentShift, and by periodShift more
+// for each whole period in the length), and its sign where a woman is below.
 struct Cell {
     bool star = false;
     bool number = false;
     int exponentShift = 0;
     int sign = 0;
+    int periodShift = 0;
 };
 
 constexpr Cell Nothing{};
@@ -292,11 +411,12 @@ constexpr Cell Number(int exponentShift) {
     return {false, true, exponentShift, 1};
 }
 
-// One class of the engine's table replaced.
+// One class of the engine's table replaced, from a length on.
 struct CellChange {
     Kind kind;
     int residue;
     Cell cell;
+    int from = 0;
 };
 
 // The engine's table with some classes replaced: a table the proof must reject.
@@ -309,10 +429,12 @@ struct ChangedTable {
         const Kind kind = ends.lower == ends.upper ? Kind::SameEnds : Kind::UnequalEnds;
         const int residue = static_cast<int>(length % 6);
         for (const CellChange& change : changes) {
-            if (change.kind == kind && change.residue == residue) {
+            if (change.kind == kind && change.residue == residue &&
+                (change.from == 0 || length >= change.from)) {
                 run.star = change.cell.star;
                 run.hasTerm = change.cell.number;
-                run.term = {RunTable::Exponent(length) + change.cell.exponentShift,
+                run.term = {RunTable::Exponent(length) + change.cell.exponentShift +
+                                change.cell.periodShift * (length / 6),
                             ends.lower == Woman ? change.cell.sign : -change.cell.sign};
             }
         }
@@ -370,8 +492,62 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTable{"SameEndsStarsFromTwo", {{Kind::SameEnds, 2, Star}}},
         WrongTable{"NumberOfTheOtherSignAtThree", {{Kind::UnequalEnds, 3, {false, true, 0, -1}}}},
         WrongTable{"StarBesideTheNumberAtTwo", {{Kind::UnequalEnds, 2, {true, true, 0, 1}}}},
-        WrongTable{"SameEndsNumberAtZero", {{Kind::SameEnds, 0, Number(0)}}}),
+        WrongTable{"SameEndsNumberAtZero", {{Kind::SameEnds, 0, Number(0)}}},
+        // Right at 6 seats, first wrong at 12.
+        WrongTable{"ExponentOneLargerFromTwelve", {{Kind::UnequalEnds, 0, Number(1), 12}}},
+        // Right up to 16 seats, first wrong at 17 between a man and a woman.
+        WrongTable{"ExponentOneLargerFromSeventeen", {{Kind::UnequalEnds, 5, Number(1), 17}}},
+        // The engine's number at 5 seats, then halving twice as fast: taken for a quarter of
+        // itself a period on, it would read as the engine's own.
+        WrongTable{"ExponentTwiceAsSteepAtFive", {{Kind::UnequalEnds, 5, {false, true, 0, 1, 2}}}}),
     [](const testing::TestParamInfo<WrongTable>& info) { return std::string(info.param.name); });
+
+// ---- Wrong tables and the reply's facts ----
+
+struct WrongFacts {
+    const char* name;
+    std::vector<CellChange> changes;
+    const char* fact; // the fact that rejects it, or "" where it is refused at a later period
+};
+
+void PrintTo(const WrongFacts& wrong, std::ostream* os) {
+    *os << wrong.name;
+}
+
+class WrongFactsTest : public testing::TestWithParam<WrongFacts> {};
+
+// The facts read from a wrong table are rejected: by the fact the table breaks, or, where the
+// table is right at the first length of each class and wrong at a later one, by the reading
+// for every period.
+TEST_P(WrongFactsTest, AreRejected) {
+    const WrongFacts& wrong = GetParam();
+    const FactsResult result = ProveReplyFacts(ChangedTable{wrong.changes});
+    ASSERT_FALSE(result.rejections.empty());
+    const std::string because = std::string(wrong.fact) + ": ";
+    bool named = std::string(wrong.fact).empty();
+    for (const std::string& rejection : result.rejections) {
+        named = named || rejection.find(because) != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "none by " << wrong.fact << Lines(result.rejections);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WrongFactsTest,
+    testing::Values(
+        WrongFacts{
+            "NumberOfTheOtherSignAtThree", {{Kind::UnequalEnds, 3, {false, true, 0, -1}}}, "T1"},
+        WrongFacts{"NumberAtOne", {{Kind::UnequalEnds, 1, Number(0)}}, "T2"},
+        WrongFacts{"ExponentOneLargerAtFive", {{Kind::UnequalEnds, 5, Number(1)}}, "T2"},
+        WrongFacts{"StarBesideTheNumberAtTwo", {{Kind::UnequalEnds, 2, {true, true, 0, 1}}}, "T3"},
+        WrongFacts{"SameEndsStarsFromTwo", {{Kind::SameEnds, 2, Star}}, "S"},
+        WrongFacts{
+            "NumberOfTheOtherSignFromNine", {{Kind::UnequalEnds, 3, {false, true, 0, -1}, 9}}, ""},
+        WrongFacts{"StarBesideTheNumberFromFourteen",
+                   {{Kind::UnequalEnds, 2, {true, true, 0, 1}, 14}},
+                   ""},
+        WrongFacts{
+            "ExponentTwiceAsSteepAtFive", {{Kind::UnequalEnds, 5, {false, true, 0, 1, 2}}}, ""}),
+    [](const testing::TestParamInfo<WrongFacts>& info) { return std::string(info.param.name); });
 
 // ---- The step against a listing of the couples ----
 
@@ -385,6 +561,7 @@ std::vector<ChangedTable> OneCellChanged() {
                          Number(-1),
                          Number(0),
                          Number(1),
+                         Number(2),
                          {false, true, 0, -1},
                          {false, true, 1, -1},
                          {true, true, 0, 1},

@@ -65,15 +65,42 @@ TEST(RunWalkTest, FindsTheRunsAPlainScanFinds) {
     }
 }
 
+// A mask of empty seats for a block of 64: scattered bits, one stretch, none or all.
+std::uint64_t RandomMask(std::mt19937_64& rng) {
+    switch (rng() % 4) {
+    case 0:
+        return rng();
+    case 1: {
+        const auto from = static_cast<int>(rng() % 64);
+        const auto length = 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(64 - from));
+        const std::uint64_t ones =
+            length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
+        return ones << from;
+    }
+    case 2:
+        return rng() % 2 == 0 ? 0 : ~std::uint64_t{0};
+    default:
+        return rng() & rng() & rng();
+    }
+}
+
+// The seats of a block drawn from the mask first: seat k is empty exactly where bit k is set,
+// and holds a man or a woman elsewhere.
+Seats SeatsOfMask(std::uint64_t mask, std::mt19937_64& rng) {
+    Seats seats(64, TGameEngine::Empty);
+    for (std::size_t k = 0; k < 64; ++k, mask >>= 1) {
+        if ((mask & 1) == 0) {
+            seats[k] = rng() % 2 == 0 ? TGameEngine::Man : TGameEngine::Woman;
+        }
+    }
+    return seats;
+}
+
 TEST(RunWalkTest, ReadsTheEmptySeatsOfABlockEitherWay) {
     std::mt19937_64 rng(4);
     for (int round = 0; round < 200; ++round) {
-        const Seats seats = RandomSeats(64, rng);
-        std::uint64_t expected = 0;
-        for (int k = 0; k < 64; ++k) {
-            expected |= std::uint64_t{seats[static_cast<std::size_t>(k)] == TGameEngine::Empty}
-                        << k;
-        }
+        const std::uint64_t expected = RandomMask(rng);
+        const Seats seats = SeatsOfMask(expected, rng);
         EXPECT_EQ(EmptySeatBits(seats.data(), 64), expected);
         EXPECT_EQ(EmptySeatBitsPlain(seats.data(), 64), expected);
         EXPECT_EQ(EmptySeatBits(seats.data(), 17), expected & ((std::uint64_t{1} << 17) - 1));

@@ -7,6 +7,7 @@
 #include "BruteForceSolver.h"
 #include "CaseName.h"
 #include "PositionText.h"
+#include "Rules.h"
 #include "RunValue.h"
 #include "TGameEngine.h"
 
@@ -105,7 +106,7 @@ void PrintTo(const Game& g, std::ostream* os) {
 class WhoCanWinGameTest : public testing::TestWithParam<Game> {
 protected:
     std::int32_t Choose(Player player, const std::string& seats, bool firstPlayer) {
-        const std::vector<int> legal = BruteForceSolver::LegalBoundaries(seats, firstPlayer);
+        const std::vector<int> legal = Model::LegalBoundaries(seats, firstPlayer);
         switch (player) {
         case Player::Engine: {
             // The engine plays the computer's side: HumanFirst 0 makes it the first player.
@@ -140,11 +141,11 @@ TEST_P(WhoCanWinGameTest, TheSideTheRuleNamesWins) {
         const Player player = firstToMove == FirstPlayerWins(n) ? g.winningSide : g.losingSide;
         const std::int32_t b = Choose(player, before, firstToMove);
         if (b == -1) {
-            ASSERT_TRUE(BruteForceSolver::LegalBoundaries(before, firstToMove).empty())
+            ASSERT_TRUE(Model::LegalBoundaries(before, firstToMove).empty())
                 << before << ": " << NameOf(player) << " gave up with a move left";
             break;
         }
-        ASSERT_TRUE(BruteForceSolver::IsLegal(before, b, firstToMove)) << before << " at " << b;
+        ASSERT_TRUE(Model::IsLegal(before, b, firstToMove)) << before << " at " << b;
         engine_.SeatCouple(b, firstToMove ? TGameEngine::FirstPlayer : TGameEngine::SecondPlayer);
         firstToMove = !firstToMove;
     }

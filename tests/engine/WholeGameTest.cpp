@@ -4,11 +4,13 @@
 #include "BruteForceSolver.h"
 #include "CaseName.h"
 #include "PositionText.h"
+#include "Rules.h"
 #include "TGameEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,26 +48,22 @@ constexpr std::int32_t SolvedSeatCount = 22;
 class WholeGameTest : public testing::TestWithParam<GameSetup> {
 protected:
     // Checks one move against the position before it, by the rule and the couples seated so
-    // far (couple numbers per seat, the opening couple being couple 0).
+    // far.
     void CheckMove(const std::string& before, int b, bool firstPlayer) {
         const std::string after = PositionText(engine_);
-        ASSERT_TRUE(BruteForceSolver::IsLegal(before, b, firstPlayer)) << before << " at " << b;
-        ASSERT_EQ(after, BruteForceSolver::Seat(before, b, firstPlayer))
+        ASSERT_TRUE(Model::IsLegal(before, b, firstPlayer)) << before << " at " << b;
+        ASSERT_EQ(after, Model::Seated(before, b, firstPlayer))
             << "seats other than the couple's changed, or the couple is wrong";
-        couples_[b - 1] = couples_[b] = ++lastCouple_;
-        const auto n = after.size();
+        ledger_->Seat(b);
         ASSERT_EQ(after.front(), 'W');
         ASSERT_EQ(after.back(), 'M');
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            const bool mixed = after[i] != '.' && after[i + 1] != '.' && after[i] != after[i + 1];
-            ASSERT_FALSE(mixed && couples_[i] != couples_[i + 1])
-                << after << ": strangers side by side at seats " << i << " and " << i + 1;
-        }
+        const std::optional<int> strangers = Model::StrangersSideBySide(after, *ledger_);
+        ASSERT_FALSE(strangers) << after << ": strangers side by side at seats " << *strangers
+                                << " and " << *strangers + 1;
     }
 
     TGameEngine engine_;
-    std::vector<int> couples_;
-    int lastCouple_ = 0;
+    std::optional<Model::Ledger> ledger_;
 };
 
 TEST_P(WholeGameTest, EndsWhenASideCannotMoveAndTheComputerKeepsAWin) {
@@ -91,8 +89,7 @@ TEST_P(WholeGameTest, EndsWhenASideCannotMoveAndTheComputerKeepsAWin) {
     // The opening couple, seated by the human's first press or by the computer at PLAY.
     engine_.SeatOpeningCouple(n);
     engine_.AwaitingOpening = false;
-    couples_.assign(static_cast<std::size_t>(n), -1);
-    couples_.front() = couples_.back() = 0;
+    ledger_.emplace(n);
     ASSERT_EQ(PositionText(engine_), "W" + std::string(static_cast<std::size_t>(n - 2), '.') + "M");
 
     const bool humanIsFirst = engine_.HumanSide() == TGameEngine::FirstPlayer;
@@ -103,7 +100,7 @@ TEST_P(WholeGameTest, EndsWhenASideCannotMoveAndTheComputerKeepsAWin) {
         ASSERT_LE(moves, n / 2) << "more moves than the table has room for";
         const std::string before = PositionText(engine_);
         const bool moverIsFirst = computerToMove != humanIsFirst;
-        const std::vector<int> legal = BruteForceSolver::LegalBoundaries(before, moverIsFirst);
+        const std::vector<int> legal = Model::LegalBoundaries(before, moverIsFirst);
         if (computerToMove) {
             double value = 0.0;
             bool star = false;
@@ -117,7 +114,7 @@ TEST_P(WholeGameTest, EndsWhenASideCannotMoveAndTheComputerKeepsAWin) {
             if (solved) {
                 const bool winning = solver.MoverWins(before, moverIsFirst);
                 computerHadAWin = computerHadAWin || winning;
-                const std::string after = BruteForceSolver::Seat(before, b, moverIsFirst);
+                const std::string after = Model::Seated(before, b, moverIsFirst);
                 ASSERT_TRUE(!winning || !solver.MoverWins(after, !moverIsFirst))
                     << before << ": the computer threw away its win at " << b;
             }

@@ -5,8 +5,8 @@
 // leaves the computer a lost position after every couple, and it is no strategy against
 // every opponent, as the README warns.
 #include "WinningLine.h"
-#include "BruteForceSolver.h"
 #include "CaseName.h"
+#include "Rules.h"
 
 #include <gtest/gtest.h>
 
@@ -71,13 +71,12 @@ std::vector<LargeTable> LargeTables() {
 INSTANTIATE_TEST_SUITE_P(Sample, WinningLineOnLargeTablesTest, testing::ValuesIn(LargeTables()),
                          NameOfCase());
 
-// "After each of your couples the value is exactly 0 with no star": the referee's value, exact
-// on the tables it takes.
+// "After each of your couples the value is exactly 0 with no star": the model's exact value.
 TEST(WinningLineTest, LeavesZeroWithoutAStarAfterEveryCouple) {
-    for (std::int32_t n = 3; n <= Referee::MaxSeats; ++n) {
+    for (std::int32_t n = 3; n <= WinningLine::ValuedUpTo; ++n) {
         const WinningLine::Game game = WinningLine::Play(n);
         for (std::size_t i = 0; i < game.afterLine.size(); ++i) {
-            EXPECT_EQ(game.afterLine[i].units, 0) << n << " seats, couple " << i + 1;
+            EXPECT_EQ(game.afterLine[i].number.Sign(), 0) << n << " seats, couple " << i + 1;
             EXPECT_FALSE(game.afterLine[i].star) << n << " seats, couple " << i + 1;
         }
     }
@@ -86,11 +85,11 @@ TEST(WinningLineTest, LeavesZeroWithoutAStarAfterEveryCouple) {
 // Whether the line wins against every opponent from a position where the opponent is to
 // move: whatever the opponent answers, the line's answer is legal and wins in the end.
 bool LineBeatsEveryOpponent(const std::string& seats, bool lineFirst) {
-    for (const int c : BruteForceSolver::LegalBoundaries(seats, !lineFirst)) {
-        const std::string answered = BruteForceSolver::Seat(seats, c, !lineFirst);
+    for (const int c : Model::LegalBoundaries(seats, !lineFirst)) {
+        const std::string answered = Model::Seated(seats, c, !lineFirst);
         const int next = WinningLine::AnswerTo(c);
-        if (!BruteForceSolver::IsLegal(answered, next, lineFirst) ||
-            !LineBeatsEveryOpponent(BruteForceSolver::Seat(answered, next, lineFirst), lineFirst)) {
+        if (!Model::IsLegal(answered, next, lineFirst) ||
+            !LineBeatsEveryOpponent(Model::Seated(answered, next, lineFirst), lineFirst)) {
             return false;
         }
     }
@@ -98,16 +97,14 @@ bool LineBeatsEveryOpponent(const std::string& seats, bool lineFirst) {
 }
 
 bool LineBeatsEveryOpponent(int seatCount) {
-    std::string seats(static_cast<std::size_t>(seatCount), '.');
-    seats.front() = 'W';
-    seats.back() = 'M';
+    std::string seats = Model::Opened(seatCount);
     const bool lineFirst = WinningLine::PlaysFirst(seatCount);
     if (!lineFirst) {
         const int first = WinningLine::FirstCoupleAsSecond(seatCount);
-        if (!BruteForceSolver::IsLegal(seats, first, false)) {
+        if (!Model::IsLegal(seats, first, false)) {
             return false;
         }
-        seats = BruteForceSolver::Seat(seats, first, false);
+        seats = Model::Seated(seats, first, false);
     }
     return LineBeatsEveryOpponent(seats, lineFirst);
 }

@@ -77,26 +77,30 @@ private slots:
         QCOMPARE(recorder.shown[1].text, QStringLiteral("bad"));
     }
 
-    void theSimpleMessageBoxIsModalWithOneOkButton() {
+    // Each row opens a real box, which is closed as soon as it shows: a modal box with the
+    // program's title, one OK button, and the text as it stands, never read as markup.
+    void boxes_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("the simple message box has no icon")
+            << false << QStringLiteral("Congratulations!! You win!!") << QMessageBox::NoIcon;
+        QTest::newRow("the error box has an error icon and shows markup as it stands")
+            << true << QStringLiteral("'<b>22</b>' x.") << QMessageBox::Critical;
+    }
+    void boxes() {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        QFETCH(QMessageBox::Icon, icon);
         ModalBoxCloser closer;
-        ShowMessage(QStringLiteral("Congratulations!! You win!!"));
+        (error ? ShowErrorMessage : ShowMessage)(text);
         QVERIFY(closer.closed);
         QCOMPARE(closer.seen.title, ownTitle);
-        QCOMPARE(closer.seen.text, QStringLiteral("Congratulations!! You win!!"));
-        QCOMPARE(closer.seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(closer.seen.text, text);
+        QCOMPARE(closer.seen.format, Qt::PlainText);
+        QCOMPARE(closer.seen.icon, icon);
         QCOMPARE(closer.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
-
-    void theErrorBoxHasAnErrorIconAndShowsTextAsItStands() {
-        ModalBoxCloser closer;
-        ShowErrorMessage(QStringLiteral("'<b>22</b>' x."));
-        QVERIFY(closer.closed);
-        QCOMPARE(closer.seen.title, ownTitle);
-        QCOMPARE(closer.seen.text, QStringLiteral("'<b>22</b>' x."));
-        QCOMPARE(closer.seen.format, Qt::PlainText);
-        QCOMPARE(closer.seen.icon, QMessageBox::Critical);
-        QCOMPARE(closer.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     // Each row dispatches its handlers in turn; every handler counts itself, then returns or

@@ -3,13 +3,14 @@
 
 #pragma once
 
-// What PLAY and a press on the table must do, worked out from the rules by the referee and
+// What PLAY and a press on the table must do, worked out from the rules by the model and
 // not by the window's code: for a state of the window and one action, every outcome the rules
 // allow (usually one; a press exactly on the edge of two zones, or on the centre, may name
 // either neighbour or none).
 
-#include "ExpectedLabel.h"
-#include "Referee.h"
+#include "Decimal.h"
+#include "Rules.h"
+#include "Values.h"
 #include "WholeNumberModel.h"
 
 #include <QLocale>
@@ -30,17 +31,16 @@ struct Screen {
     int n = 0;
     bool humanFirst = false;
     bool awaiting = false;
-    Referee::Table seats;
-    std::vector<int> couple; // per seat, which couple sits there (0: the opening couple)
-    int couples = 0;
+    std::string seats; // as in SeatText.h
+    int couples = 0;   // seated since the opening
     // Label17 to Label20, each with the texts it may show.
     std::array<QStringList, 4> labels{
         QStringList{QStringLiteral("\"  \"")}, QStringList{QStringLiteral("\"  \"")},
         QStringList{QStringLiteral("\"  \"")}, QStringList{QStringLiteral("\"  \"")}};
 
     void Seat(int b, bool firstPlayer) {
-        Referee::Place(seats, b, firstPlayer);
-        couple[b - 1] = couple[b] = ++couples;
+        seats = Model::Seated(seats, b, firstPlayer);
+        ++couples;
     }
 };
 
@@ -63,10 +63,10 @@ inline std::optional<int> SeatCountIn(const QString& text) {
 
 // Shows the value of the current seats in one row of labels (0: the computer's, 2: the human's).
 inline void ShowValue(Screen& s, int row) {
-    const Referee::Value v = Referee::Evaluate(s.seats);
+    const Model::PositionValue v = Model::ValueOf(s.seats);
     const char separator = QLocale::system().decimalPoint().front().toLatin1();
     QStringList texts;
-    for (const std::string& t : ExpectedLabel::Texts(v.units, separator)) {
+    for (const std::string& t : Model::LabelTexts(v.number, separator)) {
         texts << QString::fromStdString(t);
     }
     s.labels[row] = texts;
@@ -92,13 +92,12 @@ inline std::vector<Outcome> Play(const Screen& before, const QString& text, bool
     s.n = *count;
     s.humanFirst = humanFirst;
     s.awaiting = humanFirst;
-    s.seats.assign(static_cast<std::size_t>(s.n), Referee::Empty);
-    s.couple.assign(static_cast<std::size_t>(s.n), 0);
+    s.seats.assign(static_cast<std::size_t>(s.n), '.');
     s.couples = 0;
     if (!humanFirst) {
-        s.seats = Referee::Opened(s.n);
+        s.seats = Model::Opened(s.n);
         ShowValue(s, 0);
-        if (Referee::FirstLegal(s.seats, false) < 0) {
+        if (Model::FirstLegal(s.seats, false) < 0) {
             o.messages << ComputerWins;
         }
     }
@@ -109,19 +108,19 @@ inline std::vector<Outcome> Play(const Screen& before, const QString& text, bool
 inline Outcome LaterPress(const Screen& before, int b) {
     Outcome o{before, {}};
     Screen& s = o.screen;
-    if (!Referee::Legal(s.seats, b, s.humanFirst)) {
+    if (!Model::IsLegal(s.seats, b, s.humanFirst)) {
         return o;
     }
     s.Seat(b, s.humanFirst);
     ShowValue(s, 2);
-    const int c = Referee::ComputerChoice(s.seats, !s.humanFirst);
+    const int c = Model::ComputerReply(s.seats, !s.humanFirst).boundary;
     if (c < 1) {
         o.messages << HumanWins;
         return o;
     }
     s.Seat(c, !s.humanFirst);
     ShowValue(s, 0);
-    if (Referee::FirstLegal(s.seats, s.humanFirst) < 0) {
+    if (Model::FirstLegal(s.seats, s.humanFirst) < 0) {
         o.messages << ComputerWins;
     }
     return o;
@@ -130,9 +129,9 @@ inline Outcome LaterPress(const Screen& before, int b) {
 inline std::vector<Outcome> OpeningPress(const Screen& before) {
     Outcome o{before, {}};
     Screen& s = o.screen;
-    s.seats = Referee::Opened(s.n);
+    s.seats = Model::Opened(s.n);
     ShowValue(s, 2);
-    const int c = Referee::ComputerChoice(s.seats, false);
+    const int c = Model::ComputerReply(s.seats, false).boundary;
     s.awaiting = false;
     if (c < 1) {
         // Only on 3 seats: the computer cannot answer the opening and has lost. The human is
@@ -142,7 +141,7 @@ inline std::vector<Outcome> OpeningPress(const Screen& before) {
     }
     s.Seat(c, false);
     ShowValue(s, 0);
-    if (Referee::FirstLegal(s.seats, true) < 0) {
+    if (Model::FirstLegal(s.seats, true) < 0) {
         o.messages << ComputerWins;
     }
     return {o};

@@ -8,7 +8,7 @@
 // lines through the centre, the middle of the boundaries still open), any mouse button.
 
 #include "HandlerMirror.h"
-#include "Referee.h"
+#include "Rules.h"
 
 #include <QString>
 
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,14 +30,18 @@ public:
     }
     bool Chance(int percent) { return Below(100) < percent; }
 
+    // The largest table played: the model tries every boundary of every reply, and keeps each
+    // action quick up to this.
+    static constexpr int MostSeats = 400;
+
     // A seat count the window may be given: mostly small tables, in every accepted spelling,
     // now and then a count below 3 or a text that is no whole number. Never a table of more
-    // than Referee::MaxSeats seats.
+    // than MostSeats seats.
     QString SeatCountText(int currentCount) {
         for (;;) {
             const QString text = Candidate(currentCount);
             const auto n = HandlerMirror::SeatCountIn(text);
-            if (!n || *n <= Referee::MaxSeats) {
+            if (!n || *n <= MostSeats) {
                 return text;
             }
         }
@@ -44,7 +49,7 @@ public:
 
     // A point of the table side of the window (x below 600) for an n-seat table, or for any
     // table when n is 0.
-    std::pair<int, int> TablePoint(int n, const Referee::Table& seats, bool humanFirst) {
+    std::pair<int, int> TablePoint(int n, const std::string& seats, bool humanFirst) {
         const double pi = std::acos(-1.0);
         const int kind = Below(n > 0 ? 7 : 2);
         if (kind == 0) {
@@ -102,13 +107,8 @@ private:
         return {cx, cy};
     }
 
-    int OpenBoundary(const Referee::Table& seats, bool humanFirst) {
-        std::vector<int> open;
-        for (int b = 2; b + 2 <= static_cast<int>(seats.size()); ++b) {
-            if (Referee::Legal(seats, b, humanFirst)) {
-                open.push_back(b);
-            }
-        }
+    int OpenBoundary(const std::string& seats, bool humanFirst) {
+        const std::vector<int> open = Model::LegalBoundaries(seats, humanFirst);
         return open.empty() ? -1
                             : open[static_cast<std::size_t>(Below(static_cast<int>(open.size())))];
     }
@@ -152,7 +152,7 @@ private:
             return Spelled(Between(3, 14));
         }
         if (kind < 14) {
-            return Spelled(Between(15, Referee::MaxSeats));
+            return Spelled(Between(15, MostSeats));
         }
         if (kind < 16) {
             static const QString small[] = {QStringLiteral("2"),           QStringLiteral("1"),

@@ -4,7 +4,7 @@
 // Thousands of random actions through the window's real handlers: PLAY with any text and
 // either side, edits of the seat count, presses anywhere on the table with any button.
 // After each one the window must be in a state the rules allow, worked out independently by
-// the referee. The seed is printed; TEVALUNE_SOAK_SEED=<seed> replays a run, and
+// the model. The seed is printed; TEVALUNE_SOAK_SEED=<seed> replays a run, and
 // TEVALUNE_SOAK_ACTIONS=<count> sets its length.
 
 #include "HandlerMirror.h"
@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -43,8 +44,8 @@ QString Describe(const HandlerMirror::Screen& s, const QStringList& messages) {
         .arg(s.n)
         .arg(s.humanFirst)
         .arg(s.awaiting)
-        .arg(QString::fromStdString(TestRules::SeatText(s.seats.begin(), s.seats.end())),
-             labels.join(QStringLiteral(" | ")), messages.join(QStringLiteral(" | ")));
+        .arg(QString::fromStdString(s.seats), labels.join(QStringLiteral(" | ")),
+             messages.join(QStringLiteral(" | ")));
 }
 
 } // namespace
@@ -75,7 +76,7 @@ HandlerMirror::Screen SoakTest::Observed(const TestWindow& w) const {
     s.humanFirst = form.HumanFirst != 0;
     s.awaiting = form.AwaitingOpening;
     if (s.game) {
-        s.seats.assign(form.Seats.get(), form.Seats.get() + form.SeatCount);
+        s.seats = TestRules::SeatText(form.Seats.get(), form.Seats.get() + form.SeatCount);
     }
     const QStringList labels = w.Labels();
     for (int i = 0; i < 4; ++i) {
@@ -117,43 +118,25 @@ void SoakTest::CheckRules(const HandlerMirror::Screen& seen, const QStringList& 
                  (place + " a win announced with no game under way").constData());
         return;
     }
-    const Referee::Table& t = seen.seats;
-    const int n = seen.n;
-    QVERIFY2(t.front() == Referee::Woman && t.back() == Referee::Man,
+    const std::string& t = seen.seats;
+    QVERIFY2(t.front() == 'W' && t.back() == 'M',
              (place + " the opening couple is not at the right-hand end").constData());
     if (messages.contains(HandlerMirror::ComputerWins)) {
-        QVERIFY2(Referee::FirstLegal(t, seen.humanFirst) < 0,
+        QVERIFY2(Model::FirstLegal(t, seen.humanFirst) < 0,
                  (place + " \"Computer win!!\" while the human can still move").constData());
     }
     if (messages.contains(HandlerMirror::HumanWins)) {
         QVERIFY2(
-            Referee::FirstLegal(t, !seen.humanFirst) < 0,
+            Model::FirstLegal(t, !seen.humanFirst) < 0,
             (place + " \"Congratulations!! You win!!\" while the computer can move").constData());
     }
-    // Between the two opening seats, the seats fill only in couples; a man and a woman side by
-    // side are always one couple, seated together at the boundary between them. Parity of
-    // the filled seats of each run of occupied seats tells the couples apart: a block of
-    // occupied seats starting at seat 1 or after an empty seat is a row of whole couples.
-    for (int i = 1; i < n - 1;) {
-        if (t[i] == Referee::Empty) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < n - 1 && t[end] != Referee::Empty) {
-            ++end;
-        }
-        QVERIFY2((end - i) % 2 == 0, (place + " a lone occupied seat").constData());
-        for (int k = i; k < end; k += 2) {
-            QVERIFY2(t[k] != Referee::Empty && t[k + 1] != Referee::Empty && t[k] != t[k + 1],
-                     (place + " a couple is not a man and a woman").constData());
-        }
-        for (int k = i - 1; k < end; k += 2) { // the seams between neighbouring couples
-            QVERIFY2(t[k] == t[k + 1] || t[k] == Referee::Empty || t[k + 1] == Referee::Empty,
-                     (place + " a man beside a woman of another couple").constData());
-        }
-        i = end;
-    }
+    // Between the two opening seats the seats fill only in couples of a man and a woman, and
+    // a man and a woman side by side are always one couple.
+    const std::optional<Model::Ledger> couples = Model::Ledger::Read(t);
+    QVERIFY2(couples.has_value(),
+             (place + " the seats are not couples of a man and a woman").constData());
+    QVERIFY2(!Model::StrangersSideBySide(t, *couples).has_value(),
+             (place + " a man beside a woman of another couple").constData());
 }
 
 void SoakTest::PressAt(TestWindow& w, int x, int y, Qt::MouseButton button,

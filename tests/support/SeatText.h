@@ -26,7 +26,7 @@ SeatCode SeatCodeOf(char letter);
 // "W2M". Test names use it, since they take letters, digits and underscores only.
 std::string PositionName(std::string_view text);
 
-// Seats as text, from any sequence of codes (the engine's array, a referee's table).
+// Seats as text, from any sequence of seat codes (the engine's array, the window's).
 template <typename Iterator> std::string SeatText(Iterator first, Iterator last) {
     std::string text;
     for (; first != last; ++first) {

@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "Referee.h"
+#include "Rules.h"
 #include "TGameEngine.h"
+#include "Values.h"
 #include "WhoCanWin.h"
 
 #include <cstdint>
@@ -30,14 +31,17 @@ constexpr std::int32_t AnswerTo(std::int32_t computersBoundary) {
 }
 
 // One whole game of the line against the engine's ChooseComputerMove, every move of either
-// side held against the referee's own account of the rules.
+// side held against the model's account of the rules.
 struct Game {
     std::vector<std::int32_t> asked; // the line's boundaries, in the order it asked for them
-    // The referee's value after each of them, on the tables it values exactly (MaxSeats).
-    std::vector<Referee::Value> afterLine;
+    // The model's value after each of them, on the tables up to ValuedUpTo seats.
+    std::vector<Model::PositionValue> afterLine;
     bool lineWon = false;
     std::string fault; // what went wrong other than losing, if anything
 };
+
+// Valuing every position costs a pass over the seats per couple: kept to the smaller tables.
+constexpr std::int32_t ValuedUpTo = 600;
 
 inline Game Play(std::int32_t seatCount) {
     const bool lineFirst = PlaysFirst(seatCount);
@@ -45,8 +49,8 @@ inline Game Play(std::int32_t seatCount) {
     engine.StartGame(seatCount, lineFirst ? 1 : 0);
     engine.SeatOpeningCouple(seatCount);
     engine.AwaitingOpening = false;
-    Referee::Table table = Referee::Opened(seatCount);
-    const bool valued = seatCount <= Referee::MaxSeats;
+    std::string table = Model::Opened(seatCount);
+    const bool valued = seatCount <= ValuedUpTo;
     Game game;
 
     // The computer's answer, or NoBoundary once it has none left.
@@ -55,17 +59,17 @@ inline Game Play(std::int32_t seatCount) {
         bool star = false;
         const std::int32_t c = engine.ChooseComputerMove(seatCount, value, star);
         if (c < 1) {
-            if (Referee::FirstLegal(table, !lineFirst) != -1) {
+            if (Model::FirstLegal(table, !lineFirst) != -1) {
                 game.fault = "the computer gave up with a move left";
             }
             return TGameEngine::NoBoundary;
         }
-        if (!Referee::Legal(table, c, !lineFirst)) {
+        if (!Model::IsLegal(table, c, !lineFirst)) {
             game.fault = "the computer seated a couple at " + std::to_string(c) + " unlawfully";
             return TGameEngine::NoBoundary;
         }
         engine.SeatCouple(c, engine.ComputerSide());
-        Referee::Place(table, c, !lineFirst);
+        table = Model::Seated(table, c, !lineFirst);
         return c;
     };
 
@@ -81,17 +85,17 @@ inline Game Play(std::int32_t seatCount) {
         next = FirstCoupleAsSecond(seatCount);
     }
     for (;;) {
-        if (!Referee::Legal(table, next, lineFirst)) {
-            if (Referee::FirstLegal(table, lineFirst) != -1) {
+        if (!Model::IsLegal(table, next, lineFirst)) {
+            if (Model::FirstLegal(table, lineFirst) != -1) {
                 game.fault = "the line asked for " + std::to_string(next) + ", where it may not";
             }
             return game;
         }
         game.asked.push_back(next);
         engine.SeatCouple(next, engine.HumanSide());
-        Referee::Place(table, next, lineFirst);
+        table = Model::Seated(table, next, lineFirst);
         if (valued) {
-            game.afterLine.push_back(Referee::Evaluate(table));
+            game.afterLine.push_back(Model::ValueOf(table));
         }
         const std::int32_t c = computerMoves();
         if (c == TGameEngine::NoBoundary) {

@@ -97,7 +97,7 @@ void BusyCursorTest::standsWhileTheValuesAreShown() {
         w.Play(QString::number(LargeTable), true);
     }
     if (action == LaterPress) {
-        w.Press(300, 300);
+        w.Press(TableZones::CentreX, TableZones::CentreY);
     }
 
     CaptionRecorder captions;
@@ -107,7 +107,7 @@ void BusyCursorTest::standsWhileTheValuesAreShown() {
         w.Play(QString::number(LargeTable), false);
         break;
     case OpeningPress:
-        w.Press(300, 300);
+        w.Press(TableZones::CentreX, TableZones::CentreY);
         break;
     default:
         w.PressBoundary(LargeTable / 2);
@@ -132,7 +132,8 @@ void BusyCursorTest::goneAfterPlayAndPresses() {
 
     w.Play(QString::number(LargeTable), true);
     QVERIFY(!BusyCursorShown());
-    w.Press(300, 300); // the opening, wherever it falls, and the computer's answer
+    // The opening, wherever it falls, and the computer's answer.
+    w.Press(TableZones::CentreX, TableZones::CentreY);
     QVERIFY(!w.form->AwaitingOpening);
     QVERIFY(!BusyCursorShown());
 
@@ -156,7 +157,8 @@ void BusyCursorTest::neverOverAnEndMessage() {
     TestWindow w;
     w.Play(QString::number(LargeTable), true);
     // A pixel spans dozens of boundaries on this table: the gap goes where the press lands.
-    const TableGeometry::TPoint press = TForm1::LinePoint(LargeTable / 100, 255, LargeTable);
+    const TableGeometry::TPoint press =
+        TForm1::LinePoint(LargeTable / 100, TableZones::MiddleRadius, LargeTable);
     const int humanGap = w.form->BoundaryAtPoint(press.x, press.y, LargeTable);
     QVERIFY(humanGap > 2 && (computerGap == 0 || humanGap + 2 < computerGap));
     WritePosition(*w.form, NearlyFullTable(humanGap, computerGap));

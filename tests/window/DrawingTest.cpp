@@ -13,11 +13,17 @@
 
 namespace {
 
+using TableZones::CentreX;
+using TableZones::CentreY;
+
+// Halfway across the ring on line 0, straight to the right of the centre.
+const QPoint lineZeroOnTheRing(CentreX + TableZones::MiddleRadius, CentreY);
+
 // The pixel at radius r in the middle of seat s of an n-seat table.
-QPoint SeatPixel(int s, int n, double r = 255) {
+QPoint SeatPixel(int s, int n, double r = TableZones::MiddleRadius) {
     const double angle = 2 * std::numbers::pi * (s + 0.5) / n;
-    return QPoint(300 + int(std::lround(r * std::cos(angle))),
-                  300 - int(std::lround(r * std::sin(angle))));
+    return QPoint(CentreX + int(std::lround(r * std::cos(angle))),
+                  CentreY - int(std::lround(r * std::sin(angle))));
 }
 
 QRgb PixelAt(const TForm1& form, QPoint p) {
@@ -45,12 +51,12 @@ int SeatColouredPixels(const QImage& image) {
     return count;
 }
 
-// Whether a pixel's centre lies between radius 230 and 280 from the table's centre: on the
-// ring, where it is neither on the white inner disc nor outside the table.
+// Whether a pixel's centre lies between the two circles: on the ring, where it is neither on
+// the white inner disc nor outside the table.
 bool InRing(const QImage& image, int x, int y) {
     const double ratio = image.devicePixelRatio();
-    const double r = std::hypot((x + 0.5) / ratio - 300, (y + 0.5) / ratio - 300);
-    return r >= 230 && r <= 280;
+    const double r = std::hypot((x + 0.5) / ratio - CentreX, (y + 0.5) / ratio - CentreY);
+    return r >= TableZones::InnerRadius && r <= TableZones::OuterRadius;
 }
 
 int WhitePixelsInRing(const QImage& image) {
@@ -98,14 +104,15 @@ BesideBoundary ColoursBeside(const QImage& image, std::int32_t b, std::int32_t n
     const double angle = 2 * std::numbers::pi * double(b) / n;
     const double c = std::cos(angle), s = std::sin(angle);
     BesideBoundary found;
-    const double from = 235, to = 275; // inside the ring, clear of both circles' outlines
-    const int left = int(std::floor((300 + std::min(from * c, to * c) - reach - 1) * ratio));
-    const int right = int(std::ceil((300 + std::max(from * c, to * c) + reach + 1) * ratio));
-    const int top = int(std::floor((300 - std::max(from * s, to * s) - reach - 1) * ratio));
-    const int bottom = int(std::ceil((300 - std::min(from * s, to * s) + reach + 1) * ratio));
+    // Inside the ring, clear of both circles' outlines.
+    const double from = TableZones::InnerRadius + 5, to = TableZones::OuterRadius - 5;
+    const int left = int(std::floor((CentreX + std::min(from * c, to * c) - reach - 1) * ratio));
+    const int right = int(std::ceil((CentreX + std::max(from * c, to * c) + reach + 1) * ratio));
+    const int top = int(std::floor((CentreY - std::max(from * s, to * s) - reach - 1) * ratio));
+    const int bottom = int(std::ceil((CentreY - std::min(from * s, to * s) + reach + 1) * ratio));
     for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
         for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
-            const double u = (x + 0.5) / ratio - 300, v = 300 - (y + 0.5) / ratio;
+            const double u = (x + 0.5) / ratio - CentreX, v = CentreY - (y + 0.5) / ratio;
             const double along = u * c + v * s, across = -u * s + v * c;
             if (along < from || along > to || std::abs(across) > reach)
                 continue;
@@ -193,8 +200,8 @@ void DrawingTest::playRecordsTheOpeningCouple() {
                                          "LineTo(580,300)"};
     // The 22 seat lines, line 0 drawn again first.
     for (int k = 0; k < 22; ++k) {
-        const TableGeometry::TPoint a = TForm1::LinePoint(k, 230, 22);
-        const TableGeometry::TPoint b = TForm1::LinePoint(k, 280, 22);
+        const TableGeometry::TPoint a = TForm1::LinePoint(k, TableZones::InnerRadius, 22);
+        const TableGeometry::TPoint b = TForm1::LinePoint(k, TableZones::OuterRadius, 22);
         expected.push_back("MoveTo(" + std::to_string(a.x) + "," + std::to_string(a.y) + ")");
         expected.push_back("LineTo(" + std::to_string(b.x) + "," + std::to_string(b.y) + ")");
     }
@@ -216,10 +223,10 @@ void DrawingTest::pixelsAfterPlayAndAfterACouple() {
     QCOMPARE(PixelAt(f, SeatPixel(0, 22)), QRgb(clRed));   // the woman just above it
     for (int s = 1; s <= 20; ++s)
         QCOMPARE(PixelAt(f, SeatPixel(s, 22)), QRgb(clWhite));
-    QCOMPARE(PixelAt(f, QPoint(300, 300)), QRgb(clWhite)); // the inner disc
+    QCOMPARE(PixelAt(f, QPoint(CentreX, CentreY)), QRgb(clWhite)); // the inner disc
     QCOMPARE(PixelAt(f, SeatPixel(21, 22, 150)), QRgb(clWhite));
-    QCOMPARE(PixelAt(f, QPoint(555, 300)), QRgb(clBlack)); // line 0 on the ring
-    QVERIFY(PixelAt(f, QPoint(5, 5)) != QRgb(clWhite));    // outside the table
+    QCOMPARE(PixelAt(f, lineZeroOnTheRing), QRgb(clBlack));
+    QVERIFY(PixelAt(f, QPoint(5, 5)) != QRgb(clWhite)); // outside the table
 
     w.PressBoundary(2); // the human, second player: woman in seat 1, man in seat 2
     QCOMPARE(w.Seats().substr(0, 3), std::string("WWM"));
@@ -235,8 +242,8 @@ void DrawingTest::refusedPlayLeavesOnlyTheEmptyTable() {
     const TForm1& f = *w.form;
     QCOMPARE(PixelAt(f, SeatPixel(21, 22)), QRgb(clWhite));
     QCOMPARE(PixelAt(f, SeatPixel(0, 22)), QRgb(clWhite));
-    QCOMPARE(PixelAt(f, QPoint(555, 300)), QRgb(clBlack)); // line 0
-    const TableGeometry::TPoint onLine1 = TForm1::LinePoint(1, 255, 22);
+    QCOMPARE(PixelAt(f, lineZeroOnTheRing), QRgb(clBlack));
+    const TableGeometry::TPoint onLine1 = TForm1::LinePoint(1, TableZones::MiddleRadius, 22);
     QCOMPARE(PixelAt(f, QPoint(onLine1.x, onLine1.y)), QRgb(clWhite)); // no other seat lines
 }
 
@@ -255,8 +262,8 @@ void DrawingTest::seatLinesOfAHugeTableMatchDrawingEveryLine() {
         TCanvas& c = *everyLine.form->Canvas;
         everyLine.form->DrawTable();
         for (int k = 0; k < n; ++k) {
-            const TableGeometry::TPoint a = TForm1::LinePoint(k, 230, n);
-            const TableGeometry::TPoint b = TForm1::LinePoint(k, 280, n);
+            const TableGeometry::TPoint a = TForm1::LinePoint(k, TableZones::InnerRadius, n);
+            const TableGeometry::TPoint b = TForm1::LinePoint(k, TableZones::OuterRadius, n);
             c.MoveTo(a.x, a.y);
             c.LineTo(b.x, b.y);
         }
@@ -372,7 +379,8 @@ void DrawingTest::playedCouplesShowOnHugeTables() {
     for (double turn : {0.13, 0.37, 0.61, 0.86}) {
         const std::string before = w.Seats();
         const double angle = 2 * std::numbers::pi * turn;
-        w.Press(300 + int(255 * std::cos(angle)), 300 - int(255 * std::sin(angle)));
+        w.Press(CentreX + int(TableZones::MiddleRadius * std::cos(angle)),
+                CentreY - int(TableZones::MiddleRadius * std::sin(angle)));
         QCOMPARE(CouplesSeatedSince(w, before), 2); // the human's and the computer's
     }
     w.Play("2", false); // refused after DrawTable: the empty table stays
@@ -401,7 +409,7 @@ void DrawingTest::ringHasNoGapsOnHugeTables() {
     ExpectCoupleShows(image, 0, seats, TGameEngine::Man);
 
     const std::string before = w.Seats();
-    w.Press(300, 45); // straight up
+    w.Press(CentreX, CentreY - TableZones::MiddleRadius); // straight up
     QCOMPARE(WhitePixelsInRing(w.form->Canvas->Image()), 0);
     QCOMPARE(CouplesSeatedSince(w, before), 2); // the human's and the computer's
 }

@@ -48,8 +48,7 @@ int PlayBeyondMemory(int argc, char** argv) {
     w.Play("2147483647", true);
     check(w.recorder.busyCursorAtBox == QList<bool>{false},
           "the busy cursor is gone before the box");
-    check(w.TakeMessages() ==
-              QStringList{"message: Not enough memory for a table of 2147483647 seats."},
+    check(w.TakeMessages() == QStringList{"message: 2147483647 席の卓にはメモリが足りません！！"},
           "the shortage is announced");
     check(QGuiApplication::overrideCursor() == nullptr, "no busy cursor after PLAY");
     check(w.Seats() == seats, "the seats of the game in progress are kept");

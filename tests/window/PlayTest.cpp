@@ -5,7 +5,8 @@
 // leaves behind.
 #include "ApplicationTitle.h"
 #include "CaptionRecorder.h"
-#include "DecimalDigits.h"
+#include "Decimal.h"
+#include "ExactBinary.h"
 #include "ModalBoxCloser.h"
 #include "WindowTestSupport.h"
 
@@ -120,23 +121,12 @@ void PlayTest::aRealModalBoxWaitsForItsOk() {
     QCOMPARE(w.Labels(), (QStringList{"0", "", "", ""})); // the label was up before the box
 }
 
-// 2^-k in the label format, from the decimal digits of 5^k (2^-k = 5^k x 10^-k).
-static QString PowerOfHalfText(int k) {
-    const std::string digits = TestDigits::TimesPowerOfFive(1, k);
-    QString leading = QString::fromStdString(digits.substr(0, 16));
-    while (leading.size() < 16)
-        leading += '0';
-    qint64 rounded = leading.left(15).toLongLong() + (leading[15] >= '5' ? 1 : 0);
-    int exponent = int(digits.size()) - 1 - k;
-    if (rounded == 1000000000000000LL) {
-        rounded /= 10;
-        ++exponent;
-    }
-    QString text = QString::number(rounded);
-    while (text.endsWith('0'))
-        text.chop(1);
-    return text.left(1) + (text.size() > 1 ? "." + text.mid(1) : "") + "E" +
-           QString::number(exponent);
+// What the label may show for 2^-k.
+static QStringList PowerOfHalfTexts(int k) {
+    QStringList texts;
+    for (const std::string& text : Model::LabelTexts(Model::ExactBinary::PowerOfTwo(-k), '.'))
+        texts << QString::fromStdString(text);
+    return texts;
 }
 
 // 5000 seats: the opening leaves one run of 4998 seats, worth 2^-1665, far below the
@@ -144,8 +134,8 @@ static QString PowerOfHalfText(int k) {
 void PlayTest::valueBeyondTheDoubleRangeKeepsItsExponent() {
     TestWindow w;
     w.Play("5000", false);
-    QCOMPARE(w.Labels().at(0), PowerOfHalfText(1665));
-    QCOMPARE(PowerOfHalfText(14), QString("6.103515625E-5")); // the oracle itself
+    QVERIFY2(PowerOfHalfTexts(1665).contains(w.Labels().at(0)), qPrintable(w.Labels().at(0)));
+    QCOMPARE(PowerOfHalfTexts(14), QStringList{"6.103515625E-5"}); // the oracle itself
 }
 
 // PLAY empties Label17, Label18, Label19 and Label20 in this order, then shows the

@@ -7,12 +7,38 @@
 
 #include <algorithm>
 
+namespace {
+
+// A press of a scripted game: at a client point, or halfway across the ring on a boundary's
+// line.
+struct Press {
+    QPoint at;
+    int boundary = -1;
+};
+
+Press At(int x, int y) {
+    return {QPoint(x, y)};
+}
+Press OnBoundary(int b) {
+    return {QPoint(), b};
+}
+
+void Send(TestWindow& w, const Press& press) {
+    if (press.boundary >= 0)
+        w.PressBoundary(press.boundary);
+    else
+        w.Press(press.at.x(), press.at.y());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Press)
+
 class PressTest : public QObject {
     Q_OBJECT
 private slots:
-    void fourSeatGame();
-    void nineSeatGame();
-    void threeSeatsHumanFirstWinsAtTheOpening();
+    void scriptedGames_data();
+    void scriptedGames();
     void openingPressMayFallAnywhere_data();
     void openingPressMayFallAnywhere();
     void pressesThatChangeNothing();
@@ -21,57 +47,68 @@ private slots:
     void anyButtonAndDoubleClickArePresses();
 };
 
-void PressTest::fourSeatGame() {
-    TestWindow w;
-    w.Play("4", true);
-    w.Press(100, 100);
-    QCOMPARE(w.Seats(), std::string("WWMM"));
-    QCOMPARE(w.Labels(), (QStringList{"0", "", "1", ""}));
-    QCOMPARE(w.TakeMessages(), QStringList{"message: Computer win!!"});
-    QCOMPARE(w.form->AwaitingOpening, false);
-    for (int b = 0; b < 4; ++b)
-        w.PressBoundary(b);
-    QCOMPARE(w.Seats(), std::string("WWMM"));
-    QCOMPARE(w.TakeMessages(), QStringList{});
+// Whole games from PLAY to their end: after each press, the seats, the four value labels
+// and the messages shown.
+void PressTest::scriptedGames_data() {
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<bool>("humanFirst");
+    QTest::addColumn<QList<Press>>("presses");
+    QTest::addColumn<QStringList>("seatsAfter");
+    QTest::addColumn<QList<QStringList>>("labels");
+    QTest::addColumn<QList<QStringList>>("messages");
+
+    const QString win = "message: Congratulations!! You win!!";
+    QTest::newRow("four seats: the opening fills the table, the computer wins")
+        << 4 << true << QList<Press>{At(100, 100)} << QStringList{"WWMM"}
+        << QList<QStringList>{{"0", "", "1", ""}}
+        << QList<QStringList>{{"message: Computer win!!"}};
+    QTest::newRow("nine seats: the human wins with the second couple")
+        << 9 << true << QList<Press>{At(450, 50), OnBoundary(6)}
+        << QStringList{"WWM.....M", "WWM..MW.M"}
+        << QList<QStringList>{{"0", "*", "0", ""}, {"0", "*", "0", ""}}
+        << QList<QStringList>{{}, {win}};
+    QTest::newRow("three seats: the human wins at the opening, pressed at the centre")
+        << 3 << true
+        << QList<Press>{At(TableZones::CentreX, TableZones::CentreY), At(300, 100), At(100, 400)}
+        << QStringList{"W.M", "W.M", "W.M"}
+        << QList<QStringList>{{"", "", "0", ""}, {"", "", "0", ""}, {"", "", "0", ""}}
+        << QList<QStringList>{{win}, {}, {}};
 }
 
-void PressTest::nineSeatGame() {
+// Once the game is over, a press anywhere changes nothing: on every boundary, and at the
+// centre.
+void PressTest::scriptedGames() {
+    QFETCH(int, seats);
+    QFETCH(bool, humanFirst);
+    QFETCH(QList<Press>, presses);
+    QFETCH(QStringList, seatsAfter);
+    QFETCH(QList<QStringList>, labels);
+    QFETCH(QList<QStringList>, messages);
+    QCOMPARE(seatsAfter.size(), presses.size());
+    QCOMPARE(labels.size(), presses.size());
+    QCOMPARE(messages.size(), presses.size());
     TestWindow w;
-    w.Play("9", true);
-    w.Press(450, 50);
-    QCOMPARE(w.Seats(), std::string("WWM.....M"));
-    QCOMPARE(w.Labels(), (QStringList{"0", "*", "0", ""}));
-    QCOMPARE(w.TakeMessages(), QStringList{});
+    w.Play(QString::number(seats), humanFirst);
+    for (qsizetype i = 0; i < presses.size(); ++i) {
+        Send(w, presses[i]);
+        QCOMPARE(QString::fromStdString(w.Seats()), seatsAfter[i]);
+        QCOMPARE(w.Labels(), labels[i]);
+        QCOMPARE(w.TakeMessages(), messages[i]);
+        QCOMPARE(w.form->AwaitingOpening, false);
+    }
 
-    w.PressBoundary(6);
-    QCOMPARE(w.Seats(), std::string("WWM..MW.M"));
-    QCOMPARE(w.Labels(), (QStringList{"0", "*", "0", ""}));
-    QCOMPARE(w.TakeMessages(), QStringList{"message: Congratulations!! You win!!"});
-
-    for (int b = 0; b < 9; ++b)
+    for (int b = 0; b < seats; ++b)
         w.PressBoundary(b);
-    QCOMPARE(w.Seats(), std::string("WWM..MW.M"));
-    QCOMPARE(w.TakeMessages(), QStringList{});
-}
-
-void PressTest::threeSeatsHumanFirstWinsAtTheOpening() {
-    TestWindow w;
-    w.Play("3", true);
-    w.Press(300, 300);
-    QCOMPARE(w.Seats(), std::string("W.M"));
-    QCOMPARE(w.Labels(), (QStringList{"", "", "0", ""}));
-    QCOMPARE(w.TakeMessages(), QStringList{"message: Congratulations!! You win!!"});
-    QCOMPARE(w.form->AwaitingOpening, false);
-    w.Press(300, 100);
-    w.Press(100, 400);
-    QCOMPARE(w.Seats(), std::string("W.M"));
+    w.Press(TableZones::CentreX, TableZones::CentreY);
+    QCOMPARE(QString::fromStdString(w.Seats()), seatsAfter.back());
+    QCOMPARE(w.Labels(), labels.back());
     QCOMPARE(w.TakeMessages(), QStringList{});
 }
 
 void PressTest::openingPressMayFallAnywhere_data() {
     QTest::addColumn<QPoint>("at");
     QTest::newRow("corner") << QPoint(0, 0);
-    QTest::newRow("centre") << QPoint(300, 300);
+    QTest::newRow("centre") << QPoint(TableZones::CentreX, TableZones::CentreY);
     QTest::newRow("bottom right of the table area") << QPoint(599, 605);
     QTest::newRow("on the table") << QPoint(300, 40);
 }
@@ -102,7 +139,7 @@ void PressTest::pressesThatChangeNothing() {
     const QStringList labels = w.Labels();
     // The centre, the gap just below the right-hand end, boundaries out of range (0, 1, 21),
     // a filled one (2) and a free one barred by the man beside it (20).
-    w.Press(300, 300);
+    w.Press(TableZones::CentreX, TableZones::CentreY);
     w.Press(580, 305);
     for (int b : {0, 1, 2, 20, 21})
         w.PressBoundary(b);
@@ -155,13 +192,13 @@ void PressTest::anyButtonAndDoubleClickArePresses() {
 
     // A right press on a boundary the human may use seats a couple there.
     const int emptyAt = int(seats.find("....")) + 2;
-    const TableGeometry::TPoint p = TForm1::LinePoint(emptyAt, 255, 22);
+    const TableGeometry::TPoint p = TForm1::LinePoint(emptyAt, TableZones::MiddleRadius, 22);
     w.Press(p.x, p.y, Qt::RightButton);
     QVERIFY(w.Seats() != seats);
     seats = w.Seats();
 
     const int next = int(seats.find("....")) + 2;
-    const TableGeometry::TPoint q = TForm1::LinePoint(next, 255, 22);
+    const TableGeometry::TPoint q = TForm1::LinePoint(next, TableZones::MiddleRadius, 22);
     w.Press(q.x, q.y, Qt::MiddleButton);
     QVERIFY(w.Seats() != seats);
     seats = w.Seats();
@@ -169,7 +206,7 @@ void PressTest::anyButtonAndDoubleClickArePresses() {
     // The second press of a double-click is one more press.
     const int last = int(seats.find("....")) + 2;
     QVERIFY(last >= 2); // a free stretch is left for it
-    const TableGeometry::TPoint d = TForm1::LinePoint(last, 255, 22);
+    const TableGeometry::TPoint d = TForm1::LinePoint(last, TableZones::MiddleRadius, 22);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(d.x, d.y),
                     w.form->mapToGlobal(QPointF(d.x, d.y)), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TableGeometry.h"
+#include "TableZones.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 
 using TableGeometry::BoundaryAtPoint;
 using TableGeometry::LinePoint;
 using TableGeometry::TPoint;
+using TableZones::BoundaryBySearch;
+using TableZones::CentreX;
+using TableZones::CentreY;
 
 // Points of the 22-seat table worked out by hand; they tell truncation toward zero apart from
 // rounding to nearest and from rounding down.
@@ -26,37 +29,23 @@ TEST(LinePoint, TwentyTwoSeats) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.k);
-        EXPECT_EQ(LinePoint(row.k, 230, 22), row.inner);
-        EXPECT_EQ(LinePoint(row.k, 280, 22), row.outer);
+        EXPECT_EQ(LinePoint(row.k, TableZones::InnerRadius, 22), row.inner);
+        EXPECT_EQ(LinePoint(row.k, TableZones::OuterRadius, 22), row.outer);
     }
-}
-
-// The search as the rules state it: every zone in increasing order, upper edge first.
-static int BoundaryByLinearSearch(int X, int Y, int n) {
-    const double pi = 4.0 * std::atan(1.0);
-    const double x = X - 300, y = 300 - Y;
-    const double r = std::sqrt(x * x + y * y);
-    double angle = std::acos(x / r);
-    if (y < 0)
-        angle = 2 * pi - angle;
-    for (int i = 0; i < n; ++i)
-        if (angle < 2 * pi * (i + 0.5) / n && 2 * pi * (i - 0.5) / n < angle)
-            return i;
-    return -1;
 }
 
 TEST(BoundaryAtPoint, NamedPoints) {
     struct Row {
         int x, y, n, boundary;
     } const rows[] = {
-        {0, 0, 22, 8},      // far outside the table, direction 3*pi/4
-        {400, 300, 22, 0},  // straight to the right of the centre
-        {580, 305, 22, -1}, // just below the right-hand end: the search does not wrap
-        {300, 300, 22, -1}, // the centre has no direction
-        {300, 100, 4, 1},   // straight up on four seats
-        {100, 300, 4, 2},   // straight left
-        {300, 500, 4, 3},   // straight down
-        {568, 222, 22, 1},  // on line 1 itself
+        {0, 0, 22, 8},                   // far outside the table, direction 3*pi/4
+        {CentreX + 100, CentreY, 22, 0}, // straight to the right of the centre
+        {580, 305, 22, -1},              // just below the right-hand end: the search does not wrap
+        {CentreX, CentreY, 22, -1},      // the centre has no direction
+        {CentreX, CentreY - 200, 4, 1},  // straight up on four seats
+        {CentreX - 200, CentreY, 4, 2},  // straight left
+        {CentreX, CentreY + 200, 4, 3},  // straight down
+        {568, 222, 22, 1},               // on line 1 itself
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.x << "," << row.y << " n=" << row.n);
@@ -67,31 +56,26 @@ TEST(BoundaryAtPoint, NamedPoints) {
 TEST(BoundaryAtPoint, AgreesWithTheLinearSearchEverywhere) {
     for (int n : {3, 4, 5, 7, 22, 100, 997}) {
         for (int y = -40; y <= 640; y += 3)
-            for (int x = -40; x <= 640; x += 3) {
-                if (x == 300 && y == 300)
-                    continue;
-                ASSERT_EQ(BoundaryAtPoint(x, y, n), BoundaryByLinearSearch(x, y, n))
+            for (int x = -40; x <= 640; x += 3)
+                ASSERT_EQ(BoundaryAtPoint(x, y, n), BoundaryBySearch(x, y, n))
                     << x << "," << y << " n=" << n;
-            }
     }
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coordinate(-2000, 2600);
     std::uniform_int_distribution<int> seats(3, 5000);
     for (int i = 0; i < 20000; ++i) {
         const int x = coordinate(random), y = coordinate(random), n = seats(random);
-        if (x == 300 && y == 300)
-            continue;
-        ASSERT_EQ(BoundaryAtPoint(x, y, n), BoundaryByLinearSearch(x, y, n))
+        ASSERT_EQ(BoundaryAtPoint(x, y, n), BoundaryBySearch(x, y, n))
             << x << "," << y << " n=" << n;
     }
 }
 
 TEST(BoundaryAtPoint, AlwaysABoundaryInRangeOrNoneForHugeTables) {
     for (int n : {1000000, 2147483647}) {
-        EXPECT_EQ(BoundaryAtPoint(400, 300, n), 0);
+        EXPECT_EQ(BoundaryAtPoint(CentreX + 100, CentreY, n), 0);
         const int b = BoundaryAtPoint(0, 0, n);
         EXPECT_NEAR(double(b), 3.0 / 8.0 * n, 1.0); // direction 3*pi/4
-        EXPECT_EQ(BoundaryAtPoint(300, 300, n), -1);
+        EXPECT_EQ(BoundaryAtPoint(CentreX, CentreY, n), -1);
     }
 }
 

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The value labels: every value and star shows whole inside the window, the star after the
-// value, the designed layout wherever the value is short enough for it; run at scale 1 and 2.
+// value, the designed layout wherever the value is short enough for it, and a tooltip only
+// over a value not shown whole at the designed size; run at scale 1 and 2.
 #include "ValueLabelFit.h"
 #include "WindowTestSupport.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,17 +30,43 @@ Pair PairOf(TForm1& form, bool computerRow) {
     return {form.Label19, form.Label20, QPoint(16, 419), QPoint(67, 419)};
 }
 
-// How far the drawn text reaches from the label's left edge: its advance or its ink.
-double Reach(const QLabel* label) {
-    const QFontMetricsF metrics(label->font(), label);
-    return std::max(metrics.horizontalAdvance(label->text()),
-                    metrics.boundingRect(label->text()).right());
+// The label's text drawn in the given font on a stand-in far wider than the window, so
+// that nothing of it is cut: how far its ink reaches from the left edge, in logical pixels,
+// read from the pixels where it differs from the stand-in drawn without a text.
+double InkReach(const QLabel* label, const QFont& font) {
+    const auto draw = [&](const QString& text) {
+        QLabel standIn;
+        standIn.setFont(font);
+        standIn.setPalette(label->palette());
+        standIn.setTextFormat(label->textFormat());
+        standIn.setAlignment(label->alignment());
+        standIn.setMargin(label->margin());
+        standIn.setIndent(label->indent());
+        standIn.setContentsMargins(label->contentsMargins());
+        standIn.setText(text);
+        standIn.resize(4 * clientWidth, label->height());
+        return standIn.grab().toImage();
+    };
+    const QImage blank = draw(QString());
+    const QImage drawn = draw(label->text());
+    for (int x = drawn.width() - 1; x >= 0; --x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (drawn.pixel(x, y) != blank.pixel(x, y))
+                return (x + 1) / drawn.devicePixelRatio();
+    return 0;
 }
 
+// How far the label's text reaches from its left edge in the given font: to the end of the
+// ink it draws, or as far as Qt measures the text, by its advance and by its box, where that
+// is further.
 double ReachWith(const QFont& font, const QLabel* label) {
     const QFontMetricsF metrics(font, label);
-    return std::max(metrics.horizontalAdvance(label->text()),
-                    metrics.boundingRect(label->text()).right());
+    return std::max({InkReach(label, font), metrics.horizontalAdvance(label->text()),
+                     metrics.boundingRect(label->text()).right()});
+}
+
+double Reach(const QLabel* label) {
+    return ReachWith(label->font(), label);
 }
 
 // Qt leaves a font's stretch at 0 until it is set; that is the unstretched width.
@@ -55,8 +83,9 @@ int LeftInForm(const QLabel* label) {
 void CheckPair(const Pair& p, const QString& value, const QString& star, bool fitsDesigned) {
     QCOMPARE(p.value->text(), value);
     QCOMPARE(p.star->text(), star);
-    QCOMPARE(p.value->toolTip(), value);
-    QCOMPARE(p.value->accessibleName(), value);
+    // Each accessible name ends with the whole text, after the words that say what it is.
+    QCOMPARE(p.value->accessibleName().section(u' ', 1), value);
+    QCOMPARE(p.star->accessibleName().section(u' ', 1), star);
 
     // The value keeps its designed place, height and family.
     QCOMPARE(p.value->pos(), p.valueAt);
@@ -82,7 +111,10 @@ void CheckPair(const Pair& p, const QString& value, const QString& star, bool fi
         QVERIFY(p.value->x() + Reach(p.value) <= p.star->x());
     }
 
+    // A tooltip only over a value written smaller or narrower than designed.
     const QFont font = p.value->font();
+    const bool shrunk = font.pixelSize() < 21 || StretchOf(font) < int(QFont::Unstretched);
+    QCOMPARE(p.value->toolTip(), shrunk ? value : QString());
     if (fitsDesigned) {
         QCOMPARE(font.pixelSize(), 21);
         QCOMPARE(StretchOf(font), int(QFont::Unstretched));
@@ -124,6 +156,8 @@ private slots:
     void valueTexts();
     void shownByTheGame_data();
     void shownByTheGame();
+    void tooltipOnlyOverAValueNotShownWhole_data();
+    void tooltipOnlyOverAValueNotShownWhole();
     void playRestoresTheDesignedLayout();
     void startCaptions();
 };
@@ -212,6 +246,41 @@ void ValueLabelsTest::shownByTheGame() {
     // The star label keeps the designed 21-pixel font whatever the value needs.
     const QFontMetricsF designed(w.form->Label18->font(), w.form->Label17);
     CheckPair(PairOf(*w.form, true), value, star, 16 + designed.horizontalAdvance(value) <= 66);
+}
+
+// Over a value in full view a tooltip would only hide the other row's digits: it shows only
+// where the value had to be written smaller or narrower, or passes the edge all the same.
+void ValueLabelsTest::tooltipOnlyOverAValueNotShownWhole_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("star");
+    QTest::addColumn<bool>("tooltip");
+    QTest::addColumn<bool>("passesTheEdge");
+    const QString longest = QStringLiteral("-9.99999999999999E-999999999");
+    QTest::newRow("a short value") << QString("0") << QString("*") << false << false;
+    QTest::newRow("past its star's place, whole at the designed size")
+        << QString("0.125") << QString("*") << false << false;
+    QTest::newRow("written smaller") << longest << QString("*") << true << false;
+    QTest::newRow("too long even at the smallest size")
+        << longest + " " + longest << QString() << true << true;
+}
+
+void ValueLabelsTest::tooltipOnlyOverAValueNotShownWhole() {
+    QFETCH(QString, value);
+    QFETCH(QString, star);
+    QFETCH(bool, tooltip);
+    QFETCH(bool, passesTheEdge);
+    TestWindow w;
+    for (bool computerRow : {true, false}) {
+        const Pair p = PairOf(*w.form, computerRow);
+        ShowValueTexts(p.value, p.star, value, star);
+        QCOMPARE(p.value->toolTip(), tooltip ? value : QString());
+        QCOMPARE(p.value->font().pixelSize() < 21, tooltip);
+        QCOMPARE(LeftInForm(p.value) + InkReach(p.value, p.value->font()) > clientWidth,
+                 passesTheEdge);
+        // And back to no tooltip for a short value.
+        ShowValueTexts(p.value, p.star, "0", "*");
+        QCOMPARE(p.value->toolTip(), QString());
+    }
 }
 
 void ValueLabelsTest::playRestoresTheDesignedLayout() {

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "PositionText.h"
+#include "TableZones.h"
 #include "TestMain.h"
 #include "UTevalune.h"
 
@@ -42,7 +43,8 @@ public:
 
     // A press in the middle of the ring on line b of the game's table.
     void PressBoundary(int b) {
-        const TableGeometry::TPoint p = TForm1::LinePoint(b, 255, form->SeatCount);
+        const TableGeometry::TPoint p =
+            TForm1::LinePoint(b, TableZones::MiddleRadius, form->SeatCount);
         Press(p.x, p.y);
     }
 
