@@ -10,6 +10,7 @@
 
 #include "Decimal.h"
 #include "Rules.h"
+#include "TableZones.h"
 #include "Values.h"
 #include "WholeNumberModel.h"
 
@@ -151,8 +152,8 @@ inline std::vector<Outcome> OpeningPress(const Screen& before) {
 // boundary i is the open range of directions 2*pi*(i - 1/2)/n .. 2*pi*(i + 1/2)/n, counted
 // counter-clockwise from the right, without wrapping past the right-hand end (-1: none).
 inline std::set<int> BoundariesAt(int x, int y, int n) {
-    const double dx = x - 300.0;
-    const double dy = 300.0 - y;
+    const double dx = x - double(TableZones::CentreX);
+    const double dy = double(TableZones::CentreY) - y;
     std::set<int> named;
     if (dx == 0.0 && dy == 0.0) { // no direction: any answer is the window's own choice
         for (int b = -1; b < n; ++b) {

@@ -9,6 +9,7 @@
 
 #include "HandlerMirror.h"
 #include "Rules.h"
+#include "TableZones.h"
 
 #include <QString>
 
@@ -51,29 +52,31 @@ public:
     // table when n is 0.
     std::pair<int, int> TablePoint(int n, const std::string& seats, bool humanFirst) {
         const double pi = std::acos(-1.0);
+        constexpr int cx = TableZones::CentreX;
+        constexpr int cy = TableZones::CentreY;
         const int kind = Below(n > 0 ? 7 : 2);
         if (kind == 0) {
             return {Below(600), Below(606)};
         }
         if (kind == 1) {
-            return {300, 300};
+            return {cx, cy};
         }
         if (kind == 2) { // straight across, up, down or diagonally from the centre
             const int d = Between(-299, 299);
             switch (Below(4)) {
             case 0:
-                return {300 + d, 300};
+                return {cx + d, cy};
             case 1:
-                return {300, 300 + d};
+                return {cx, cy + d};
             case 2:
-                return {300 + d, 300 + d};
+                return {cx + d, cy + d};
             default:
-                return {300 + d, 300 - d};
+                return {cx + d, cy - d};
             }
         }
         if (kind == 3) { // on or next to the edge between two zones
             const double a = 2 * pi * (Below(n) + 0.5) / n;
-            return Clamp(300 + Radius() * std::cos(a), 300 - Radius() * std::sin(a));
+            return Clamp(cx + Radius() * std::cos(a), cy - Radius() * std::sin(a));
         }
         int b = Below(n); // a boundary, often one still open to the human
         if (kind >= 5 && !seats.empty()) {
@@ -84,7 +87,7 @@ public:
         }
         const double a = 2 * pi * b / n;
         const double r = Radius();
-        return Clamp(300 + r * std::cos(a), 300 - r * std::sin(a));
+        return Clamp(cx + r * std::cos(a), cy - r * std::sin(a));
     }
 
     Qt::MouseButton Button() {
