@@ -47,8 +47,9 @@ def summarise(junit: Path, reports: Path) -> tuple[str, bool]:
     for case in ElementTree.parse(junit).getroot().iter("testcase"):
         name = case.get("name", "")
         suites.append(count_suite(name, case.get("status", ""), reports / f"{name}.xml"))
+    width = max((len(s.name) for s in suites), default=0)
     lines = [
-        f"  {s.name:<22} {'ok    ' if s.failed == 0 else 'FAILED'}  "
+        f"  {s.name:<{width}} {'ok    ' if s.failed == 0 else 'FAILED'}  "
         f"{s.passed} passed, {s.failed} failed{s.note}"
         for s in suites
     ]
