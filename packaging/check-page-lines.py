@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Manual pages as man-db lays them out on terminals from 60 to 120 columns wide.

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The counts of the Windows check (windows-check.sh), one line per suite and their total:

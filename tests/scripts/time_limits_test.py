@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tevalune authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every test that CTest lists in a build has a time limit (its TIMEOUT property):
